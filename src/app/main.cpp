@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("Lantern Rook");
+  return 0;
+}

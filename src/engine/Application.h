@@ -1,0 +1,41 @@
+#pragma once
+// Application information and services the game asks of its host: product
+// name, package identifier, version, the persistent data folder, network
+// reachability, opening an address, quitting and the target frame rate.
+// The host (desktop app, simulator, tests) installs a backend; the default one
+// does nothing and reports no network.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
+
+class ApplicationBackend {
+ public:
+  virtual ~ApplicationBackend() = default;
+  virtual void openURL(const std::string& url) { (void)url; }
+  virtual void quit() {}
+  virtual NetworkReachability reachability() const { return NetworkReachability::NotReachable; }
+};
+
+class Application {
+ public:
+  static std::string productName();
+  static std::string identifier();
+  static std::string version();
+  static std::string platform();
+  // Folder for files the game keeps between runs; created on demand.
+  static std::string persistentDataPath();
+  static void setPersistentDataPath(std::string path);
+  static NetworkReachability internetReachability();
+  static void OpenURL(const std::string& url);
+  static void Quit();
+  static bool quitRequested();
+  static int targetFrameRate();
+  static void setTargetFrameRate(int fps);
+  static void setBackend(std::shared_ptr<ApplicationBackend> backend);
+};
+
+}  // namespace engine

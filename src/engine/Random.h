@@ -1,0 +1,27 @@
+#pragma once
+// The global uniform random generator. The game never seeds it; tests and the
+// simulator do, so that a seed gives the same sequence of draws forever.
+// The generator and the range reduction are the project's own (xoshiro256**
+// and Lemire's method), so draws do not depend on the standard library.
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+ public:
+  // Integer drawn uniformly from [minInclusive, maxExclusive). Returns
+  // minInclusive when the range is empty.
+  static int Range(int minInclusive, int maxExclusive);
+  // Float drawn uniformly from [minInclusive, maxInclusive].
+  static float Range(float minInclusive, float maxInclusive);
+  // Float drawn uniformly from [0, 1).
+  static float value();
+  // A raw 64-bit draw.
+  static uint64_t next();
+  // Reseeds the generator (tests and the simulator only).
+  static void seed(uint64_t seed);
+  // Seeds from the operating system's entropy (done once at start-up).
+  static void seedFromEntropy();
+};
+
+}  // namespace engine

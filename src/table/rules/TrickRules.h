@@ -1,0 +1,22 @@
+#pragma once
+// The trick-winner rule and the other questions asked of the trick in play.
+#include <span>
+
+#include "table/rules/CardValue.h"
+
+namespace TrickRules {
+
+// Index in `trick` of the card that currently wins it; -1 for an empty trick.
+//  1. With jokers at the table, the last live joker played wins.
+//  2. Otherwise, with a trump fixed, the highest trump wins (a later equal one
+//     beats an earlier one).
+//  3. Otherwise the highest card of the led suit wins (later equal beats earlier).
+int winnerIndex(std::span<const Move> trick, int hakam, bool hasJoker);
+
+// True when any card of the trick is a ten.
+bool containsMindi(std::span<const Move> trick);
+
+// Neutralises, in place, every live joker of the trick (suit and rank -1).
+void ignoreJokers(std::span<Move> trick);
+
+}  // namespace TrickRules
