@@ -1,0 +1,99 @@
+#pragma once
+// The component base. A component lives on one scene object and is called at
+// these moments, in this order:
+//
+//   Awake      on creation: when its object first exists active in the world
+//              (at once for a created or cloned object; for a scene load, after
+//              the whole scene is built, object by object in creation order).
+//   OnEnable   each time it becomes enabled and its object active in the
+//              hierarchy (right after Awake the first time).
+//   Start      once, before its first Update: in the first-frame phase of the
+//              next frame at the latest. A scene load runs every Awake first.
+//   Update     once every frame while enabled and active. A component that
+//              does not override Update is dropped from the frame after its
+//              first visit, so it costs nothing per frame.
+//   OnDisable  when it is disabled, its object hidden, or before OnDestroy.
+//   OnDestroy  when its object is destroyed (at the end of the frame for
+//              GameObject::Destroy), if Awake ran.
+//
+// Sequences started by a component end when its object is hidden or destroyed
+// (not when only the component is disabled).
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Sequence.h"
+
+namespace engine {
+
+class GameObject;
+class CloneMap;
+class Engine;
+
+class Component {
+ public:
+  Component() = default;
+  // Copies the component's own state for a clone; the engine's bookkeeping is
+  // not copied.
+  Component(const Component& o) : enabled_(o.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  GameObject* gameObject() const { return gameObject_; }
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Starts a sequence owned by this component; it runs at once up to its first
+  // wait. Refused (logged, nothing runs) while the object is inactive.
+  SequenceHandle StartSequence(Sequence sequence);
+  void StopSequence(SequenceHandle handle);
+  void StopAllSequences();
+  bool IsRunning(SequenceHandle handle) const;
+  size_t runningSequences() const { return roots_.size(); }
+
+  // Delayed named calls in game time (cancelled like sequences).
+  void Invoke(std::string name, float delaySeconds, std::function<void()> fn);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+
+  // Engine use: forgets a started sequence that has ended.
+  void removeRoot(Sequence::Handle h);
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() { updateUnused_ = true; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Called on each component of a clone once the whole cloned tree exists;
+  // re-point references into the original tree with `map.remap(field)`.
+  virtual void OnCloned(const CloneMap& map) { (void)map; }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend struct Sequence::FinalAwaiter;
+  friend struct SequenceRuntime;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;
+  bool wantsUpdate_ = true;
+  bool updateUnused_ = false;
+  int32_t updateSlot_ = -1;
+  int32_t startSlot_ = -1;
+  std::unique_ptr<Component> (*cloneFn_)(const Component&) = nullptr;
+  std::vector<Sequence::Handle> roots_;
+  std::vector<std::pair<std::string, SequenceHandle>> invokes_;
+};
+
+}  // namespace engine

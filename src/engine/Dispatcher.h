@@ -1,0 +1,16 @@
+#pragma once
+// A queue of actions that any thread may fill; the frame loop runs them on the
+// main thread once per frame, in the order they were queued.
+#include <functional>
+
+namespace engine {
+
+class MainThreadDispatcher {
+ public:
+  static void Enqueue(std::function<void()> action);
+  // Runs what is queued now (actions queued meanwhile wait for the next call).
+  static void RunPending();
+  static bool HasPending();
+};
+
+}  // namespace engine

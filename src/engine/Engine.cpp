@@ -1,0 +1,367 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "engine/Dispatcher.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+Engine* gCurrent = nullptr;
+
+struct SceneRegistry {
+  std::map<std::string, SceneManager::Builder> builders;
+};
+SceneRegistry& registry() {
+  static SceneRegistry r;
+  return r;
+}
+
+struct LoadedListeners {
+  int nextId = 1;
+  std::vector<std::pair<int, SceneManager::LoadedListener>> list;
+};
+LoadedListeners& loadedListeners() {
+  static LoadedListeners l;
+  return l;
+}
+
+}  // namespace
+
+// ---- Engine ---------------------------------------------------------------------
+
+Engine::Engine()
+    : scheduler_(std::make_unique<Scheduler>()),
+      active_(std::make_unique<Scene>("")),
+      kept_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      keptTemplates_(std::make_unique<Scene>("Templates")) {
+  gCurrent = this;
+}
+
+Engine::~Engine() {
+  // Objects go first: their sequences release scheduler slots as they end.
+  for (Scene* s : {active_.get(), kept_.get()}) {
+    std::vector<GameObject*> roots;
+    for (auto& r : s->roots_) roots.push_back(r.get());
+    for (auto* r : roots) GameObject::DestroyImmediate(r);
+  }
+  active_.reset();
+  kept_.reset();
+  keptTemplates_.reset();
+  scheduler_.reset();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine& Engine::current() { return *gCurrent; }
+bool Engine::exists() { return gCurrent != nullptr; }
+
+void Engine::frame(double realSeconds) {
+  // Waits registered since the last frame began become eligible now.
+  scheduler_->endFrame();
+  ++frameCount_;
+  if (realSeconds < 0) realSeconds = 0;
+  unscaledDelta_ = float(realSeconds);
+  delta_ = float(realSeconds * timeScale_);
+  realTime_ += realSeconds;
+  gameTime_ += realSeconds * timeScale_;
+
+  processSceneLoad();
+  runStarts();
+  if (inputHook) inputHook();
+  runUpdates();
+  scheduler_->runWaits(gameTime_, realTime_);
+  if (renderHook) renderHook();
+  scheduler_->runEndOfFrame();
+  MainThreadDispatcher::RunPending();
+  processDestroys();
+  if (updaterHoles_ > 0) compactUpdaters();
+}
+
+double Engine::nextWakeDelay() const {
+  if (hasPendingScene_ || !starts_.empty() || scheduler_->hasFrameWork()) return 0;
+  double d = Scheduler::kNever;
+  const double g = scheduler_->nextGameWake();
+  if (g != Scheduler::kNever && timeScale_ > 0) d = std::min(d, (g - gameTime_) / timeScale_);
+  const double r = scheduler_->nextRealWake();
+  if (r != Scheduler::kNever) d = std::min(d, r - realTime_);
+  return d < 0 ? 0 : d;
+}
+
+double Engine::stepHeadless(double frameStep) {
+  double timer = Scheduler::kNever;
+  const double g = scheduler_->nextGameWake();
+  if (g != Scheduler::kNever && timeScale_ > 0) timer = std::min(timer, (g - gameTime_) / timeScale_);
+  const double r = scheduler_->nextRealWake();
+  if (r != Scheduler::kNever) timer = std::min(timer, r - realTime_);
+  if (timer < 0) timer = 0;
+  const bool everyFrame = hasPendingScene_ || !starts_.empty() || scheduler_->hasFrameWork();
+  double dt = everyFrame ? std::min(frameStep, timer) : timer;
+  if (std::isinf(dt)) dt = frameStep;
+  frame(dt);
+  return dt;
+}
+
+size_t Engine::objectCount() const { return objects_; }
+size_t Engine::waitingSequences() const { return scheduler_->waiting(); }
+
+void Engine::beginBuild() { ++buildDepth_; }
+
+void Engine::endBuild() {
+  if (--buildDepth_ > 0) return;
+  // noteDeleted clears entries of objects deleted while this runs.
+  activating_.swap(built_);
+  built_.clear();
+  for (size_t i = 0; i < activating_.size(); ++i) {
+    GameObject* g = activating_[i];
+    if (!g || !g->inWorld_ || !g->activeInHierarchy_) continue;
+    for (size_t c = 0; c < g->components_.size(); ++c) activateComponent(g->components_[c].get());
+  }
+  activating_.clear();
+}
+
+void Engine::activateComponent(Component* c) {
+  GameObject* g = c->gameObject_;
+  if (!g->inWorld_ || !g->activeInHierarchy_) return;
+  if (buildDepth_ > 0) {
+    built_.push_back(g);
+    return;
+  }
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+    if (!g->activeInHierarchy_) return;
+  }
+  if (c->enabled_ && !c->enableCalled_) {
+    c->enableCalled_ = true;
+    c->OnEnable();
+  }
+  if (c->enabled_ && !c->started_ && c->startSlot_ < 0) {
+    c->startSlot_ = int32_t(starts_.size());
+    starts_.push_back(c);
+  }
+}
+
+void Engine::deactivateComponent(Component* c, bool objectDeactivated) {
+  if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    c->OnDisable();
+  }
+  if (objectDeactivated) c->StopAllSequences();
+}
+
+void Engine::registerUpdate(Component* c) {
+  if (c->updateSlot_ >= 0) return;
+  c->updateSlot_ = int32_t(updaters_.size());
+  updaters_.push_back(c);
+}
+
+void Engine::unregister(Component* c) {
+  if (c->updateSlot_ >= 0) {
+    updaters_[size_t(c->updateSlot_)] = nullptr;
+    c->updateSlot_ = -1;
+    ++updaterHoles_;
+  }
+  if (c->startSlot_ >= 0) {
+    starts_[size_t(c->startSlot_)] = nullptr;
+    c->startSlot_ = -1;
+  }
+}
+
+void Engine::compactUpdaters() {
+  size_t keep = 0;
+  for (Component* c : updaters_) {
+    if (!c) continue;
+    c->updateSlot_ = int32_t(keep);
+    updaters_[keep++] = c;
+  }
+  updaters_.resize(keep);
+  updaterHoles_ = 0;
+}
+
+void Engine::runStarts() {
+  for (size_t i = 0; i < starts_.size(); ++i) {
+    Component* c = starts_[i];
+    if (!c) continue;
+    c->startSlot_ = -1;
+    starts_[i] = nullptr;
+    if (!c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  starts_.clear();
+}
+
+void Engine::runUpdates() {
+  const size_t n = updaters_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updaters_[i];
+    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) {
+      c->Update();
+      if (c->updateUnused_) {
+        c->wantsUpdate_ = false;
+        unregister(c);
+      }
+    }
+  }
+}
+
+void Engine::queueDestroy(GameObject* g) {
+  if (g->pendingDestroy_) return;
+  g->pendingDestroy_ = true;
+  destroyQueue_.push_back(g);
+}
+
+void Engine::processDestroys() {
+  while (!destroyQueue_.empty()) {
+    std::vector<GameObject*> queue;
+    queue.swap(destroyQueue_);
+    // Only the topmost of the queued objects: their subtrees go with them.
+    std::vector<GameObject*> top;
+    for (GameObject* g : queue) {
+      bool ancestorQueued = false;
+      for (GameObject* p = g->parent_; p; p = p->parent_)
+        if (p->pendingDestroy_) ancestorQueued = true;
+      if (!ancestorQueued) top.push_back(g);
+    }
+    for (GameObject* g : top) GameObject::DestroyImmediate(g);
+  }
+}
+
+void Engine::noteCreated(GameObject* g) {
+  ++objects_;
+  if (buildDepth_ > 0) built_.push_back(g);
+}
+
+void Engine::noteDeleted(GameObject* g) {
+  --objects_;
+  if (buildDepth_ > 0) std::replace(built_.begin(), built_.end(), g, static_cast<GameObject*>(nullptr));
+  if (!activating_.empty())
+    std::replace(activating_.begin(), activating_.end(), g, static_cast<GameObject*>(nullptr));
+  if (g->pendingDestroy_) destroyQueue_.erase(std::remove(destroyQueue_.begin(), destroyQueue_.end(), g), destroyQueue_.end());
+}
+
+void Engine::processSceneLoad() {
+  if (!hasPendingScene_) return;
+  hasPendingScene_ = false;
+  const std::string name = pendingScene_;
+  auto it = registry().builders.find(name);
+  if (it == registry().builders.end()) return;
+
+  std::unique_ptr<Scene> old = std::move(active_);
+  active_ = std::make_unique<Scene>(name);
+  std::vector<GameObject*> roots;
+  for (auto& r : old->roots_) roots.push_back(r.get());
+  for (auto* r : roots) GameObject::DestroyImmediate(r);
+  old.reset();
+
+  beginBuild();
+  it->second();
+  endBuild();
+  auto listeners = loadedListeners().list;
+  for (auto& [id, fn] : listeners) fn(name);
+}
+
+// ---- SceneManager -----------------------------------------------------------------
+
+Scene::~Scene() = default;
+
+void SceneManager::Register(const std::string& name, Builder builder) {
+  registry().builders[name] = std::move(builder);
+}
+bool SceneManager::IsRegistered(const std::string& name) { return registry().builders.count(name) > 0; }
+
+void SceneManager::LoadScene(const std::string& name) {
+  if (!IsRegistered(name)) {
+    Log::Write("scene \"" + name + "\" is not registered: register its builder before loading it");
+    return;
+  }
+  auto& e = Engine::current();
+  e.pendingScene_ = name;
+  e.hasPendingScene_ = true;
+}
+
+const std::string& SceneManager::activeSceneName() { return Engine::current().activeScene().name(); }
+bool SceneManager::loadPending() { return Engine::current().hasPendingScene_; }
+
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+  if (!object || object->parent_ || !object->inWorld_) {
+    Log::Write("DontDestroyOnLoad needs a root object of the scene");
+    return;
+  }
+  auto& e = Engine::current();
+  if (object->scene_ == &e.keptScene()) return;
+  auto* from = object->container();
+  auto it = std::find_if(from->begin(), from->end(), [&](auto& p) { return p.get() == object; });
+  auto owned = std::move(*it);
+  from->erase(it);
+  object->scene_ = &e.keptScene();
+  e.keptScene().roots_.push_back(std::move(owned));
+}
+
+int SceneManager::AddLoadedListener(LoadedListener listener) {
+  auto& l = loadedListeners();
+  l.list.emplace_back(l.nextId, std::move(listener));
+  return l.nextId++;
+}
+
+void SceneManager::RemoveLoadedListener(int id) {
+  auto& v = loadedListeners().list;
+  v.erase(std::remove_if(v.begin(), v.end(), [id](auto& p) { return p.first == id; }), v.end());
+}
+
+// ---- Time -----------------------------------------------------------------------
+
+float Time::deltaTime() { return Engine::current().deltaTime(); }
+float Time::unscaledDeltaTime() { return Engine::current().unscaledDeltaTime(); }
+double Time::time() { return Engine::current().gameTime(); }
+double Time::realtimeSinceStartup() { return Engine::current().realTime(); }
+float Time::timeScale() { return Engine::current().timeScale(); }
+void Time::setTimeScale(float scale) { Engine::current().setTimeScale(scale); }
+int64_t Time::frameCount() { return Engine::current().frameCount(); }
+
+// ---- MainThreadDispatcher ---------------------------------------------------------
+
+namespace {
+struct DispatchQueue {
+  std::mutex mutex;
+  std::vector<std::function<void()>> actions;
+};
+DispatchQueue& dispatchQueue() {
+  static DispatchQueue q;
+  return q;
+}
+}  // namespace
+
+void MainThreadDispatcher::Enqueue(std::function<void()> action) {
+  auto& q = dispatchQueue();
+  std::lock_guard lock(q.mutex);
+  q.actions.push_back(std::move(action));
+}
+
+void MainThreadDispatcher::RunPending() {
+  auto& q = dispatchQueue();
+  std::vector<std::function<void()>> now;
+  {
+    std::lock_guard lock(q.mutex);
+    if (q.actions.empty()) return;
+    now.swap(q.actions);
+  }
+  for (auto& a : now) a();
+}
+
+bool MainThreadDispatcher::HasPending() {
+  auto& q = dispatchQueue();
+  std::lock_guard lock(q.mutex);
+  return !q.actions.empty();
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+// The engine: the frame loop, the component steps, the sequence scheduler, the
+// clock and the scenes. One engine exists at a time; the static facades
+// (Time, SceneManager, GameObject::Find...) reach the current one.
+//
+// Frame order:
+//   1. a pending scene load
+//   2. first-frame steps (Start) of new components
+//   3. input (the host's input hook)
+//   4. per-frame steps (Update)
+//   5. sequences whose wait ended: one frame, game seconds, real seconds, conditions
+//   6. drawing (the host's render hook)
+//   7. sequences waiting for the end of the frame
+//   8. the main-thread dispatcher
+//   9. deferred destruction
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Scheduler;
+class GameObject;
+class Component;
+class Scene;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool exists();
+
+  // Runs one frame in which `realSeconds` of real time passed.
+  void frame(double realSeconds);
+
+  // Headless stepping: the real seconds until something is due. 0 while work
+  // runs every frame (a sequence waiting a frame or the frame's end, a pending
+  // first-frame step or scene load); +infinity when nothing at all is waiting
+  // on time.
+  double nextWakeDelay() const;
+  // One headless frame: jumps the clock to the next wake-up, or advances by
+  // `frameStep` while work runs every frame. Returns the real seconds advanced.
+  double stepHeadless(double frameStep);
+
+  // Host hooks for the input and drawing phases.
+  std::function<void()> inputHook;
+  std::function<void()> renderHook;
+
+  // Counters for tests and benchmarks.
+  size_t objectCount() const;
+  size_t waitingSequences() const;
+  int64_t frameCount() const { return frameCount_; }
+
+  // ---- used by the engine's own parts
+  Scheduler& scheduler() { return *scheduler_; }
+  Scene& activeScene() { return *active_; }
+  Scene& keptScene() { return *kept_; }
+  Scene& keptTemplates() { return *keptTemplates_; }
+  double gameTime() const { return gameTime_; }
+  double realTime() const { return realTime_; }
+  float deltaTime() const { return delta_; }
+  float unscaledDeltaTime() const { return unscaledDelta_; }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+
+  // Holds back Awake/OnEnable of objects created until the matching endBuild;
+  // nested builds run the steps when the outermost one ends.
+  void beginBuild();
+  void endBuild();
+  bool building() const { return buildDepth_ > 0; }
+
+  void activateComponent(Component* c);
+  void deactivateComponent(Component* c, bool objectDeactivated);
+  void registerUpdate(Component* c);
+  void unregister(Component* c);
+  void queueDestroy(GameObject* g);
+  void noteCreated(GameObject* g);
+  void noteDeleted(GameObject* g);
+
+ private:
+  friend class SceneManager;
+  void processSceneLoad();
+  void runStarts();
+  void runUpdates();
+  void processDestroys();
+  void compactUpdaters();
+
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> kept_;
+  std::unique_ptr<Scene> keptTemplates_;
+
+  double gameTime_ = 0;
+  double realTime_ = 0;
+  float delta_ = 0;
+  float unscaledDelta_ = 0;
+  float timeScale_ = 1;
+  int64_t frameCount_ = 0;
+
+  int buildDepth_ = 0;
+  std::vector<GameObject*> built_;
+  std::vector<GameObject*> activating_;
+  std::vector<Component*> updaters_;
+  size_t updaterHoles_ = 0;
+  std::vector<Component*> starts_;
+  std::vector<GameObject*> destroyQueue_;
+  size_t objects_ = 0;
+
+  std::string pendingScene_;
+  bool hasPendingScene_ = false;
+};
+
+// RAII form of beginBuild/endBuild.
+class BuildScope {
+ public:
+  BuildScope() { Engine::current().beginBuild(); }
+  ~BuildScope() { Engine::current().endBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace engine

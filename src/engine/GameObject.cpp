@@ -1,0 +1,481 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace engine {
+namespace {
+
+void rotationMatrix(const Quat& q, float m[3][3]) {
+  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  m[0][0] = 1 - 2 * (yy + zz);
+  m[0][1] = 2 * (xy - wz);
+  m[0][2] = 2 * (xz + wy);
+  m[1][0] = 2 * (xy + wz);
+  m[1][1] = 1 - 2 * (xx + zz);
+  m[1][2] = 2 * (yz - wx);
+  m[2][0] = 2 * (xz - wy);
+  m[2][1] = 2 * (yz + wx);
+  m[2][2] = 1 - 2 * (xx + yy);
+}
+
+template <class F>
+void forEachPreOrder(GameObject* g, F&& f) {
+  f(g);
+  for (size_t i = 0; i < g->childCount(); ++i) forEachPreOrder(g->child(i), f);
+}
+
+GameObject* findInTree(GameObject* g, std::string_view name) {
+  if (g->destroyed() || !g->activeInHierarchy()) return nullptr;
+  if (g->name == name) return g;
+  for (size_t i = 0; i < g->childCount(); ++i)
+    if (auto* r = findInTree(g->child(i), name)) return r;
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- Affine -------------------------------------------------------------------
+
+Affine Affine::operator*(const Affine& b) const {
+  Affine r;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * b.m[0][j] + m[i][1] * b.m[1][j] + m[i][2] * b.m[2][j];
+  r.t = apply(b.t);
+  return r;
+}
+
+Affine Affine::inverse() const {
+  const float a = m[0][0], b = m[0][1], c = m[0][2], d = m[1][0], e = m[1][1], f = m[1][2], g = m[2][0],
+              h = m[2][1], i = m[2][2];
+  const float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
+  const float det = a * A + b * B + c * C;
+  Affine r;
+  if (std::fabs(det) < 1e-12f) {
+    // A flattened axis (scale 0): invert the plane that is left, leave depth alone.
+    const float det2 = a * e - b * d;
+    if (std::fabs(det2) < 1e-12f) return r;
+    r.m[0][0] = e / det2;
+    r.m[0][1] = -b / det2;
+    r.m[1][0] = -d / det2;
+    r.m[1][1] = a / det2;
+    r.m[0][2] = r.m[1][2] = r.m[2][0] = r.m[2][1] = 0;
+    r.m[2][2] = 1;
+  } else {
+    const float inv = 1.0f / det;
+    r.m[0][0] = A * inv;
+    r.m[0][1] = -(b * i - c * h) * inv;
+    r.m[0][2] = (b * f - c * e) * inv;
+    r.m[1][0] = B * inv;
+    r.m[1][1] = (a * i - c * g) * inv;
+    r.m[1][2] = -(a * f - c * d) * inv;
+    r.m[2][0] = C * inv;
+    r.m[2][1] = -(a * h - b * g) * inv;
+    r.m[2][2] = (a * e - b * d) * inv;
+  }
+  Affine lin = r;
+  lin.t = {};
+  const Vec3 nt = lin.apply(t);
+  r.t = {-nt.x, -nt.y, -nt.z};
+  return r;
+}
+
+// ---- creation and destruction ----------------------------------------------------
+
+GameObject::~GameObject() {
+  components_.clear();
+  children_.clear();
+  if (inWorld_ && Engine::exists()) Engine::current().noteDeleted(this);
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  auto& e = Engine::current();
+  std::unique_ptr<GameObject> g(new GameObject);
+  g->name = std::move(name);
+  GameObject* raw = g.get();
+  if (parent) {
+    raw->inWorld_ = parent->inWorld_;
+    raw->parent_ = parent;
+    raw->activeInHierarchy_ = parent->inWorld_ && parent->activeInHierarchy_;
+    parent->children_.push_back(std::move(g));
+  } else {
+    raw->scene_ = &e.activeScene();
+    e.activeScene().roots_.push_back(std::move(g));
+  }
+  if (raw->inWorld_) e.noteCreated(raw);
+  return raw;
+}
+
+GameObject* GameObject::CreateTemplate(std::string name, bool keepForRun) {
+  auto& e = Engine::current();
+  std::unique_ptr<GameObject> g(new GameObject);
+  g->name = std::move(name);
+  g->inWorld_ = false;
+  g->activeInHierarchy_ = false;
+  Scene& s = keepForRun ? e.keptTemplates() : e.activeScene();
+  g->scene_ = &s;
+  GameObject* raw = g.get();
+  s.templates_.push_back(std::move(g));
+  return raw;
+}
+
+std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& src, CloneMap& map) {
+  std::unique_ptr<GameObject> g(new GameObject);
+  g->name = src.name;
+  g->tag = src.tag;
+  g->activeSelf_ = src.activeSelf_;
+  g->localPosition = src.localPosition;
+  g->localRotation = src.localRotation;
+  g->localScale = src.localScale;
+  g->sizeDelta = src.sizeDelta;
+  g->anchorMin = src.anchorMin;
+  g->anchorMax = src.anchorMax;
+  g->pivot = src.pivot;
+  map.objects_[&src] = g.get();
+  for (auto& c : src.components_) {
+    if (!c->cloneFn_) {
+      Log::Write("component of \"" + src.name + "\" cannot be cloned (it is not copyable): the clone lacks it");
+      continue;
+    }
+    auto copy = c->cloneFn_(*c);
+    copy->gameObject_ = g.get();
+    copy->cloneFn_ = c->cloneFn_;
+    copy->wantsUpdate_ = c->wantsUpdate_;
+    map.components_[c.get()] = copy.get();
+    g->components_.push_back(std::move(copy));
+  }
+  for (auto& ch : src.children_) {
+    auto cc = cloneTree(*ch, map);
+    cc->parent_ = g.get();
+    g->children_.push_back(std::move(cc));
+  }
+  return g;
+}
+
+GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+  auto& e = Engine::current();
+  CloneMap map;
+  auto tree = cloneTree(original, map);
+  GameObject* raw = tree.get();
+  const bool world = parent ? parent->inWorld_ : true;
+  if (parent) {
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(tree));
+  } else {
+    raw->scene_ = &e.activeScene();
+    e.activeScene().roots_.push_back(std::move(tree));
+  }
+  if (worldPositionStays && original.inWorld_) {
+    raw->setRotation(original.rotation());
+    raw->setPosition(original.position());
+  }
+  forEachPreOrder(raw, [&](GameObject* g) {
+    g->inWorld_ = world;
+    g->activeInHierarchy_ = world && g->activeSelf_ && (g->parent_ ? g->parent_->activeInHierarchy_ : true);
+    for (auto& c : g->components_) c->OnCloned(map);
+  });
+  if (!world) return raw;
+  e.beginBuild();
+  forEachPreOrder(raw, [&](GameObject* g) {
+    e.noteCreated(g);
+    for (auto& c : g->components_)
+      if (c->wantsUpdate_) e.registerUpdate(c.get());
+  });
+  e.endBuild();
+  return raw;
+}
+
+void GameObject::Destroy(GameObject* object) {
+  if (!object) return;
+  if (!object->inWorld_) {
+    DestroyImmediate(object);
+    return;
+  }
+  Engine::current().queueDestroy(object);
+}
+
+void GameObject::DestroyImmediate(GameObject* object) {
+  if (!object) return;
+  auto& e = Engine::current();
+  if (object->inWorld_) {
+    // Steps first (the subtree is still whole), then the memory.
+    if (object->activeInHierarchy_) {
+      forEachPreOrder(object, [&](GameObject* g) {
+        if (!g->activeInHierarchy_) return;
+        g->activeInHierarchy_ = false;
+        for (auto& c : g->components_) e.deactivateComponent(c.get(), true);
+      });
+    }
+    forEachPreOrder(object, [&](GameObject* g) {
+      g->activeInHierarchy_ = false;
+      for (auto& c : g->components_) {
+        if (c->awoken_) {
+          c->awoken_ = false;
+          c->OnDestroy();
+        }
+        c->StopAllSequences();
+        e.unregister(c.get());
+      }
+    });
+  }
+  auto* from = object->container();
+  if (!from) return;
+  auto it = std::find_if(from->begin(), from->end(), [&](auto& p) { return p.get() == object; });
+  if (it == from->end()) return;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  from->erase(it);
+  owned.reset();
+}
+
+// ---- finding --------------------------------------------------------------------
+
+std::vector<GameObject*> allRootObjects() {
+  std::vector<GameObject*> out;
+  auto& e = Engine::current();
+  for (auto& r : e.activeScene().roots()) out.push_back(r.get());
+  for (auto& r : e.keptScene().roots()) out.push_back(r.get());
+  return out;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  const auto slash = nameOrPath.find('/');
+  for (GameObject* root : allRootObjects()) {
+    if (slash == std::string_view::npos) {
+      if (auto* r = findInTree(root, nameOrPath)) return r;
+    } else if (root->name == nameOrPath.substr(0, slash) && root->activeInHierarchy_ && !root->pendingDestroy_) {
+      GameObject* r = root->FindChild(nameOrPath.substr(slash + 1));
+      if (r && r->activeInHierarchy_) return r;
+    }
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  auto all = FindGameObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  auto walk = [&](auto& self, GameObject* g) -> void {
+    if (g->pendingDestroy_ || !g->activeInHierarchy_) return;
+    if (g->tag == tag) out.push_back(g);
+    for (auto& c : g->children_) self(self, c.get());
+  };
+  for (GameObject* root : allRootObjects()) walk(walk, root);
+  return out;
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+  const GameObject* g = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const GameObject* next = nullptr;
+    for (auto& c : g->children_)
+      if (c->name == part && !c->pendingDestroy_) {
+        next = c.get();
+        break;
+      }
+    if (!next) return nullptr;
+    g = next;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<GameObject*>(g);
+}
+
+// ---- activity and hierarchy ---------------------------------------------------------
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  refreshActive();
+}
+
+void GameObject::refreshActive() {
+  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+  const bool now = inWorld_ && parentActive && activeSelf_;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  auto& e = Engine::current();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (now)
+      e.activateComponent(components_[i].get());
+    else
+      e.deactivateComponent(components_[i].get(), true);
+  }
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive();
+}
+
+std::vector<std::unique_ptr<GameObject>>* GameObject::container() const {
+  if (parent_) return &parent_->children_;
+  if (!scene_) return nullptr;
+  return inWorld_ ? &scene_->roots_ : &scene_->templates_;
+}
+
+Scene* GameObject::scene() const {
+  const GameObject* g = this;
+  while (g->parent_) g = g->parent_;
+  return g->scene_;
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+  for (const GameObject* p = parent_; p; p = p->parent_)
+    if (p == ancestor) return true;
+  return false;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  if (newParent == this || (newParent && newParent->IsChildOf(this))) {
+    Log::Write("SetParent refused: \"" + name + "\" cannot become a child of itself or its descendant");
+    return;
+  }
+  if (newParent && newParent->inWorld_ != inWorld_) {
+    Log::Write("SetParent refused: a template and a scene object cannot be mixed");
+    return;
+  }
+  const Vec3 wp = position();
+  const Quat wr = rotation();
+  const Vec3 ws = lossyScale();
+  auto* from = container();
+  auto it = std::find_if(from->begin(), from->end(), [&](auto& p) { return p.get() == this; });
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  from->erase(it);
+  Scene* home = scene();
+  if (newParent) {
+    parent_ = newParent;
+    scene_ = nullptr;
+    newParent->children_.push_back(std::move(owned));
+  } else {
+    parent_ = nullptr;
+    scene_ = home ? home : &Engine::current().activeScene();
+    (inWorld_ ? scene_->roots_ : scene_->templates_).push_back(std::move(owned));
+  }
+  if (worldPositionStays) {
+    setRotation(wr);
+    if (parent_) {
+      const Vec3 ps = parent_->lossyScale();
+      localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+    } else {
+      localScale = ws;
+    }
+    setPosition(wp);
+  }
+  if (inWorld_) refreshActive();
+}
+
+void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void GameObject::SetAsLastSibling() {
+  auto* c = container();
+  if (c) SetSiblingIndex(c->size() - 1);
+}
+
+void GameObject::SetSiblingIndex(size_t index) {
+  auto* c = container();
+  if (!c || c->empty()) return;
+  if (index >= c->size()) index = c->size() - 1;
+  auto it = std::find_if(c->begin(), c->end(), [&](auto& p) { return p.get() == this; });
+  const size_t from = size_t(it - c->begin());
+  if (from == index) return;
+  auto owned = std::move(*it);
+  c->erase(it);
+  c->insert(c->begin() + std::ptrdiff_t(index), std::move(owned));
+}
+
+size_t GameObject::GetSiblingIndex() const {
+  auto* c = container();
+  if (!c) return 0;
+  for (size_t i = 0; i < c->size(); ++i)
+    if ((*c)[i].get() == this) return i;
+  return 0;
+}
+
+// ---- transform -------------------------------------------------------------------
+
+Vec2 GameObject::rectSize() const {
+  if (!parent_) return sizeDelta;
+  const Vec2 p = parent_->rectSize();
+  return {sizeDelta.x + (anchorMax.x - anchorMin.x) * p.x, sizeDelta.y + (anchorMax.y - anchorMin.y) * p.y};
+}
+
+void GameObject::setSize(Vec2 size) {
+  const Vec2 p = parent_ ? parent_->rectSize() : Vec2{};
+  sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * p.x, size.y - (anchorMax.y - anchorMin.y) * p.y};
+}
+
+Vec2 GameObject::anchorReference() const {
+  if (!parent_) return {};
+  const Vec2 p = parent_->rectSize();
+  const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+  const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+  return {(ax - parent_->pivot.x) * p.x, (ay - parent_->pivot.y) * p.y};
+}
+
+Affine GameObject::localToParent() const {
+  Affine a;
+  rotationMatrix(localRotation, a.m);
+  for (int i = 0; i < 3; ++i) {
+    a.m[i][0] *= localScale.x;
+    a.m[i][1] *= localScale.y;
+    a.m[i][2] *= localScale.z;
+  }
+  const Vec2 ref = anchorReference();
+  a.t = {ref.x + localPosition.x, ref.y + localPosition.y, localPosition.z};
+  return a;
+}
+
+Affine GameObject::localToWorld() const {
+  return parent_ ? parent_->localToWorld() * localToParent() : localToParent();
+}
+
+Vec3 GameObject::position() const { return localToWorld().t; }
+
+void GameObject::setPosition(Vec3 world) {
+  if (!parent_) {
+    localPosition = world;
+    return;
+  }
+  const Vec3 local = parent_->localToWorld().inverse().apply(world);
+  const Vec2 ref = anchorReference();
+  localPosition = {local.x - ref.x, local.y - ref.y, local.z};
+}
+
+Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+
+void GameObject::setRotation(Quat world) {
+  localRotation = parent_ ? parent_->rotation().inverse() * world : world;
+}
+
+Vec3 GameObject::lossyScale() const {
+  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale;
+}
+
+Vec3 GameObject::worldPointOfRect(Vec2 uv) const {
+  const Vec2 s = rectSize();
+  return localToWorld().apply({(uv.x - pivot.x) * s.x, (uv.y - pivot.y) * s.y, 0});
+}
+
+// ---- components -------------------------------------------------------------------
+
+Component* GameObject::addComponentImpl(std::unique_ptr<Component> c, bool wantsUpdate,
+                                        std::unique_ptr<Component> (*cloneFn)(const Component&)) {
+  c->gameObject_ = this;
+  c->cloneFn_ = cloneFn;
+  c->wantsUpdate_ = wantsUpdate;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  if (!inWorld_) return raw;
+  auto& e = Engine::current();
+  if (wantsUpdate) e.registerUpdate(raw);
+  e.activateComponent(raw);
+  return raw;
+}
+
+}  // namespace engine

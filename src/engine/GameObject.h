@@ -1,0 +1,257 @@
+#pragma once
+// Scene objects: a name and tag, an active state, a parent and ordered
+// children, a transform (local position, rotation, scale) with the rectangle
+// data of a 2D interface (size, anchors, pivot), and components.
+//
+// Positions: an object's local position is the offset of its pivot from its
+// anchor point inside the parent's rectangle, in the parent's units (y up).
+// A root object's anchor point is the world origin.
+//
+// Ownership: the scene owns its root objects, every object owns its children.
+// GameObject::Destroy is deferred to the end of the frame, so destroying while
+// the tree is walked is safe; DestroyImmediate is not for use from inside the
+// destroyed object's own code.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Scene;
+
+// Maps objects and components of an original tree to their clones.
+class CloneMap {
+ public:
+  template <class T>
+  void remap(T*& p) const {
+    if (!p) return;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      auto it = components_.find(static_cast<const Component*>(p));
+      if (it != components_.end()) p = static_cast<T*>(it->second);
+    } else {
+      auto it = objects_.find(p);
+      if (it != objects_.end()) p = it->second;
+    }
+  }
+  template <class T>
+  void remap(std::vector<T*>& v) const {
+    for (auto& p : v) remap(p);
+  }
+
+ private:
+  friend class GameObject;
+  std::unordered_map<const GameObject*, GameObject*> objects_;
+  std::unordered_map<const Component*, Component*> components_;
+};
+
+struct Affine {
+  float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  Vec3 t;
+  Vec3 apply(Vec3 v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z + t.x, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + t.y,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z + t.z};
+  }
+  Affine operator*(const Affine& b) const;
+  Affine inverse() const;
+};
+
+class GameObject {
+ public:
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  // Creates an active object under `parent`, or as a root of the active scene.
+  static GameObject* Create(std::string name, GameObject* parent = nullptr);
+  // Creates an object outside the world to be cloned later; it runs no steps.
+  // Owned by the active scene (gone with it), or kept for the run when
+  // `keepForRun` is set.
+  static GameObject* CreateTemplate(std::string name, bool keepForRun = false);
+  // Clones `original` with all its components and children under `parent` (or
+  // as a root). References between parts of the original point to the
+  // matching parts of the clone. The clone's steps run at once.
+  static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr,
+                                 bool worldPositionStays = false);
+  template <class T>
+  static T* Instantiate(const T& originalComponent, GameObject* parent = nullptr);
+  static void Destroy(GameObject* object);
+  static void DestroyImmediate(GameObject* object);
+
+  // Active objects of the active scene and of the kept objects, by name, or by
+  // path "Parent/Child" from a root.
+  static GameObject* Find(std::string_view nameOrPath);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false);
+
+  std::string name;
+  std::string tag;
+
+  // ---- activity
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  bool isTemplate() const { return !inWorld_; }
+  bool destroyed() const { return pendingDestroy_; }
+
+  // ---- hierarchy
+  GameObject* parent() const { return parent_; }
+  size_t childCount() const { return children_.size(); }
+  GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // Child by name or relative path "A/B"; inactive children included.
+  GameObject* FindChild(std::string_view nameOrPath) const;
+  void SetParent(GameObject* newParent, bool worldPositionStays = true);
+  void SetAsFirstSibling();
+  void SetAsLastSibling();
+  void SetSiblingIndex(size_t index);
+  size_t GetSiblingIndex() const;
+  bool IsChildOf(const GameObject* ancestor) const;
+  Scene* scene() const;
+
+  // ---- transform
+  Vec3 localPosition;
+  Quat localRotation;
+  Vec3 localScale = Vec3::one();
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 lossyScale() const;
+  Affine localToWorld() const;
+  Affine localToParent() const;
+
+  // ---- rectangle
+  Vec2 sizeDelta;                 // size beyond the stretch of the anchors
+  Vec2 anchorMin{0.5f, 0.5f};     // anchor corners in the parent's rectangle (0..1)
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};         // the object's own reference point (0..1)
+  Vec2 rectSize() const;
+  void setSize(Vec2 size);        // sets sizeDelta so that rectSize() == size
+  void setAnchors(Vec2 anchor) { anchorMin = anchorMax = anchor; }
+  // The point of this object's rectangle at (u, v) in 0..1, in world space.
+  Vec3 worldPointOfRect(Vec2 uv) const;
+
+  // ---- components
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  friend class SceneManager;
+  friend class Component;
+  GameObject() = default;
+
+  Component* addComponentImpl(std::unique_ptr<Component> c, bool wantsUpdate,
+                              std::unique_ptr<Component> (*cloneFn)(const Component&));
+  std::vector<std::unique_ptr<GameObject>>* container() const;
+  Vec2 anchorReference() const;
+  void refreshActive();
+  static std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map);
+
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool inWorld_ = true;
+  bool pendingDestroy_ = false;
+  GameObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;  // for roots: the scene holding them
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+// ---- templates ----------------------------------------------------------------
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+  std::unique_ptr<Component> (*cloneFn)(const Component&) = nullptr;
+  if constexpr (std::is_copy_constructible_v<T>) {
+    cloneFn = [](const Component& c) -> std::unique_ptr<Component> {
+      return std::make_unique<T>(static_cast<const T&>(c));
+    };
+  }
+  return static_cast<T*>(
+      addComponentImpl(std::make_unique<T>(std::forward<Args>(args)...), true, cloneFn));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (auto& c : components_)
+    if (auto* p = dynamic_cast<T*>(c.get())) return p;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_ && inWorld_) return nullptr;
+  if (auto* p = GetComponent<T>()) return p;
+  for (auto& ch : children_)
+    if (auto* p = ch->GetComponentInChildren<T>(includeInactive)) return p;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  auto walk = [&](auto& self, const GameObject* g) -> void {
+    if (!includeInactive && !g->activeInHierarchy_ && g->inWorld_) return;
+    for (auto& c : g->components_)
+      if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+    for (auto& ch : g->children_) self(self, ch.get());
+  };
+  walk(walk, this);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* g = this; g; g = g->parent_)
+    if (auto* p = g->GetComponent<T>()) return p;
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* GameObject::Instantiate(const T& originalComponent, GameObject* parent) {
+  const GameObject* src = originalComponent.gameObject();
+  // Index of the component inside its object, to find its twin in the clone.
+  size_t index = 0;
+  for (size_t i = 0; i < src->components_.size(); ++i)
+    if (src->components_[i].get() == &originalComponent) index = i;
+  GameObject* g = Instantiate(*src, parent);
+  return static_cast<T*>(g->components_[index].get());
+}
+
+std::vector<GameObject*> allRootObjects();
+
+template <class T>
+T* GameObject::FindObjectOfType(bool includeInactive) {
+  for (GameObject* root : allRootObjects()) {
+    if (root->pendingDestroy_) continue;
+    if (auto* p = root->GetComponentInChildren<T>(includeInactive)) return p;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/Math.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis) {
+  const float len = axis.magnitude();
+  if (len == 0) return {};
+  const float half = degrees * kDeg2Rad * 0.5f;
+  const float s = std::sin(half) / len;
+  return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
+}
+
+Quat Quat::Euler(Vec3 d) {
+  // Applied to a vector: first about z, then x, then y.
+  return AngleAxis(d.y, {0, 1, 0}) * AngleAxis(d.x, {1, 0, 0}) * AngleAxis(d.z, {0, 0, 1});
+}
+
+Quat Quat::operator*(const Quat& o) const {
+  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+          w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vec3 Quat::rotate(Vec3 v) const {
+  const Vec3 u{x, y, z};
+  auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
+  const Vec3 t = cross(u, v) * 2.0f;
+  return v + t * w + cross(u, t);
+}
+
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+  t = Clamp01(t);
+  float cosom = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  if (cosom < 0) {
+    cosom = -cosom;
+    b = {-b.x, -b.y, -b.z, -b.w};
+  }
+  float s0, s1;
+  if (1.0f - cosom > 1e-6f) {
+    const float omega = std::acos(std::min(cosom, 1.0f));
+    const float sinom = std::sin(omega);
+    s0 = std::sin((1 - t) * omega) / sinom;
+    s1 = std::sin(t * omega) / sinom;
+  } else {
+    s0 = 1 - t;
+    s1 = t;
+  }
+  Quat r{a.x * s0 + b.x * s1, a.y * s0 + b.y * s1, a.z * s0 + b.z * s1, a.w * s0 + b.w * s1};
+  const float n = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
+  return n > 0 ? Quat{r.x / n, r.y / n, r.z / n, r.w / n} : Quat{};
+}
+
+Vec3 Quat::eulerAngles() const {
+  // Inverse of Euler(): R = Ry * Rx * Rz.
+  const float sinx = 2 * (w * x - y * z);
+  Vec3 e;
+  if (std::fabs(sinx) >= 0.99999f) {
+    e.x = std::copysign(90.0f, sinx);
+    e.y = 2 * std::atan2(y, w) * kRad2Deg;
+    e.z = 0;
+  } else {
+    e.x = std::asin(sinx) * kRad2Deg;
+    e.y = std::atan2(2 * (w * y + x * z), 1 - 2 * (x * x + y * y)) * kRad2Deg;
+    e.z = std::atan2(2 * (w * z + x * y), 1 - 2 * (x * x + z * z)) * kRad2Deg;
+  }
+  auto wrap = [](float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+    if (a >= 359.9995f) a = 0;
+    return a;
+  };
+  return {wrap(e.x), wrap(e.y), wrap(e.z)};
+}
+
+float Quat::angleTo(const Quat& o) const {
+  const float d = std::fabs(x * o.x + y * o.y + z * o.z + w * o.w);
+  return 2 * std::acos(std::min(d, 1.0f)) * kRad2Deg;
+}
+
+}  // namespace engine

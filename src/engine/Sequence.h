@@ -1,0 +1,157 @@
+#pragma once
+// Sequences: routines that run across frames, written as C++20 coroutines.
+//
+//   Sequence Blink(GameObject* g) {
+//     g->SetActive(true);
+//     co_await WaitForSeconds(1.25f);
+//     g->SetActive(false);
+//   }
+//   component->StartSequence(Blink(bubble));   // runs at once up to its first wait
+//   co_await Blink(bubble);                     // inside another sequence: waits for its end
+//
+// A sequence is lazy until it is started or awaited. A started sequence is
+// owned by the component that started it and ends with it: destroying the
+// component, deactivating its object or StopSequence destroys the coroutine
+// frame (and every sequence it is awaiting). An awaited sequence belongs to the
+// sequence that awaits it.
+//
+// Every wait resumes in a later frame, never in the one that started it
+// (a wait of 0 s included). Awaiting a sequence that finishes without waiting
+// continues at once.
+//
+// Captures: a coroutine lambda with captures reads a dead lambda object once it
+// suspends. Pass values as coroutine parameters instead.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+class Component;
+class Scheduler;
+
+class [[nodiscard]] Sequence {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_resume() noexcept {}
+  };
+
+  struct promise_type {
+    Component* owner = nullptr;               // the component the sequence belongs to
+    promise_type* rootPromise = nullptr;      // the started sequence this frame runs under
+    std::coroutine_handle<> continuation;     // the sequence awaiting this one
+    uint32_t waitSlot = 0;                    // scheduler slot, once it has waited
+    uint64_t rootId = 0;                      // non-zero for a started (root) sequence
+    bool inlineStart = false;                 // being run inside the awaiting sequence's await
+    bool finished = false;                    // root: reached its end
+    bool cancelPending = false;               // root: stopped while running
+
+    Sequence get_return_object() noexcept { return Sequence(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept;
+    ~promise_type();
+  };
+
+  Sequence() = default;
+  explicit Sequence(Handle h) : h_(h) {}
+  Sequence(Sequence&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+  Sequence& operator=(Sequence&& o) noexcept {
+    if (this != &o) {
+      reset();
+      h_ = std::exchange(o.h_, {});
+    }
+    return *this;
+  }
+  Sequence(const Sequence&) = delete;
+  Sequence& operator=(const Sequence&) = delete;
+  ~Sequence() { reset(); }
+
+  bool valid() const { return bool(h_); }
+  bool done() const { return !h_ || h_.done(); }
+
+  // Awaiting: the awaited sequence starts at once inside the awaiting one.
+  bool await_ready() const noexcept { return !h_ || h_.done(); }
+  bool await_suspend(Handle parent) noexcept;
+  void await_resume() const noexcept {}
+
+  Handle release() { return std::exchange(h_, {}); }
+
+ private:
+  void reset() {
+    if (h_) h_.destroy();
+    h_ = {};
+  }
+  Handle h_;
+};
+
+// Identifies a started sequence; stays safe to use after it ended.
+struct SequenceHandle {
+  uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
+// ---- waits -------------------------------------------------------------------
+
+// When awaited, resumes the sequence once `seconds` of game time (scaled by the
+// time scale) have passed, in a later frame.
+struct WaitForSeconds {
+  float seconds;
+  explicit WaitForSeconds(float s) : seconds(s) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Handle h);
+  void await_resume() const noexcept {}
+};
+
+// When awaited, resumes the sequence once `seconds` of real time have passed,
+// whatever the time scale.
+struct WaitForSecondsRealtime {
+  float seconds;
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Handle h);
+  void await_resume() const noexcept {}
+};
+using WaitRealtime = WaitForSecondsRealtime;
+
+// When awaited, resumes the sequence in the next frame, after the per-frame steps.
+struct WaitForFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Handle h);
+  void await_resume() const noexcept {}
+};
+
+// When awaited, resumes the sequence at the end of the current frame, after
+// drawing (or of the next frame when awaited during that phase).
+struct WaitForEndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Handle h);
+  void await_resume() const noexcept {}
+};
+
+// When awaited, resumes the sequence in the first later frame in which
+// `condition` returns true; the condition is checked once a frame.
+struct WaitUntil {
+  std::function<bool()> condition;
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Handle h);
+  void await_resume() const noexcept {}
+};
+
+// When awaited, resumes the sequence in the first later frame in which
+// `condition` returns false.
+struct WaitWhile : WaitUntil {
+  explicit WaitWhile(std::function<bool()> c)
+      : WaitUntil([c = std::move(c)] { return !c(); }) {}
+};
+
+}  // namespace engine

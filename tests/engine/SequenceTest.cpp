@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Dispatcher.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+using namespace engine;
+
+namespace {
+
+struct Host : Component {};
+
+struct Trace {
+  std::vector<std::string> events;
+  void add(std::string s) { events.push_back(std::move(s) + "@" + std::to_string(Time::frameCount())); }
+};
+
+Sequence waitsGame(Trace* t, float s) {
+  t->add("begin");
+  co_await WaitForSeconds(s);
+  t->add("game");
+}
+
+Sequence waitsReal(Trace* t, float s) {
+  co_await WaitForSecondsRealtime(s);
+  t->add("real");
+}
+
+Sequence waitsFrames(Trace* t) {
+  co_await WaitForFrame();
+  t->add("f1");
+  co_await WaitForFrame();
+  t->add("f2");
+}
+
+Sequence child(Trace* t) {
+  t->add("child");
+  co_await WaitForSeconds(0.5f);
+  t->add("child done");
+}
+
+Sequence instant(int* n) {
+  ++*n;
+  co_return;
+}
+
+Sequence parent(Trace* t) {
+  co_await child(t);
+  t->add("parent");
+  int n = 0;
+  for (int i = 0; i < 100000; ++i) {
+    Sequence s = instant(&n);
+    co_await std::move(s);
+  }
+  t->add("instant " + std::to_string(n));
+}
+
+Sequence endOfFrame(Trace* t) {
+  co_await WaitForEndOfFrame();
+  t->add("eof");
+}
+
+Sequence untilFlag(Trace* t, bool* flag) {
+  co_await WaitUntil([flag] { return *flag; });
+  t->add("flag");
+}
+
+class SequenceTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  Host* host = GameObject::Create("host")->AddComponent<Host>();
+  Trace t;
+};
+
+TEST_F(SequenceTest, StartRunsAtOnceUpToTheFirstWaitAndGameWaitEndsOnTime) {
+  host->StartSequence(waitsGame(&t, 0.5f));
+  EXPECT_EQ(t.events, (std::vector<std::string>{"begin@0"}));
+  for (int i = 0; i < 4; ++i) engine.frame(0.1);  // 0.4 s
+  EXPECT_EQ(t.events.size(), 1u);
+  engine.frame(0.1);  // 0.5 s
+  EXPECT_EQ(t.events.back(), "game@5");
+}
+
+TEST_F(SequenceTest, ZeroSecondWaitAndFrameWaitResumeInTheNextFrame) {
+  host->StartSequence(waitsGame(&t, 0));
+  host->StartSequence(waitsFrames(&t));
+  engine.frame(0.01);
+  engine.frame(0.01);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"begin@0", "f1@1", "game@1", "f2@2"}));
+}
+
+TEST_F(SequenceTest, TimeScaleZeroFreezesGameWaitsButNotRealWaits) {
+  host->StartSequence(waitsGame(&t, 1));
+  host->StartSequence(waitsReal(&t, 1));
+  Time::setTimeScale(0);
+  for (int i = 0; i < 20; ++i) engine.frame(0.1);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"begin@0", "real@10"}));
+  Time::setTimeScale(1);
+  for (int i = 0; i < 10; ++i) engine.frame(0.1);
+  EXPECT_EQ(t.events.back(), "game@30");
+}
+
+TEST_F(SequenceTest, AwaitingASequenceWaitsForItsEndAndInstantOnesDoNotGrowTheStack) {
+  host->StartSequence(parent(&t));
+  for (int i = 0; i < 6; ++i) engine.frame(0.1);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"child@0", "child done@5", "parent@5", "instant 100000@5"}));
+  EXPECT_EQ(host->runningSequences(), 0u);
+}
+
+TEST_F(SequenceTest, EndOfFrameResumesInTheSameFrameAfterDrawing) {
+  engine.renderHook = [&] { t.add("draw"); };
+  host->StartSequence(endOfFrame(&t));
+  engine.frame(0.01);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"draw@1", "eof@1"}));
+}
+
+TEST_F(SequenceTest, WaitUntilIsCheckedOnceAFrame) {
+  bool flag = true;
+  host->StartSequence(untilFlag(&t, &flag));
+  EXPECT_TRUE(t.events.empty()) << "even a condition already true waits for the next frame";
+  engine.frame(0.01);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"flag@1"}));
+}
+
+TEST_F(SequenceTest, SequenceEndsWithItsOwnerAndWithAHiddenObject) {
+  host->StartSequence(parent(&t));
+  host->StartSequence(waitsGame(&t, 1));
+  EXPECT_EQ(host->runningSequences(), 2u);
+  host->gameObject()->SetActive(false);
+  EXPECT_EQ(host->runningSequences(), 0u);
+  host->gameObject()->SetActive(true);
+
+  host->StartSequence(waitsGame(&t, 1));
+  GameObject::Destroy(host->gameObject());
+  for (int i = 0; i < 20; ++i) engine.frame(0.1);
+  for (auto& e : t.events) EXPECT_EQ(e.find("game"), std::string::npos) << e;
+}
+
+TEST_F(SequenceTest, StopSequenceFromInsideItselfEndsItWhenItReturns) {
+  struct Self {
+    static Sequence run(Host* h, SequenceHandle* me, Trace* t) {
+      co_await WaitForFrame();
+      h->StopSequence(*me);
+      t->add("still running until the next wait");
+      co_await WaitForFrame();
+      t->add("never");
+    }
+  };
+  SequenceHandle me;
+  me = host->StartSequence(Self::run(host, &me, &t));
+  engine.frame(0.01);
+  engine.frame(0.01);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"still running until the next wait@1"}));
+  EXPECT_FALSE(host->IsRunning(me));
+}
+
+TEST_F(SequenceTest, InvokeCallsLaterAndCancelInvokeStopsIt) {
+  int calls = 0;
+  host->Invoke("Exit", 3, [&] { ++calls; });
+  host->Invoke("Other", 1, [&] { calls += 10; });
+  EXPECT_TRUE(host->IsInvoking("Exit"));
+  for (int i = 0; i < 20; ++i) engine.frame(0.1);
+  host->CancelInvoke("Exit");
+  EXPECT_FALSE(host->IsInvoking("Exit"));
+  for (int i = 0; i < 20; ++i) engine.frame(0.1);
+  EXPECT_EQ(calls, 10);
+}
+
+TEST_F(SequenceTest, HeadlessClockJumpsToTheNextWakeUp) {
+  host->StartSequence(waitsGame(&t, 100));
+  int frames = 0;
+  while (t.events.size() < 2 && frames < 10) {
+    engine.stepHeadless(1.0 / 60);
+    ++frames;
+  }
+  EXPECT_EQ(t.events.back(), "game@" + std::to_string(frames));
+  EXPECT_LE(frames, 2);
+  EXPECT_NEAR(Time::time(), 100.0, 1e-6);
+}
+
+TEST_F(SequenceTest, HeadlessClockStepsFramesWhileSomethingWaitsEachFrame) {
+  host->StartSequence(waitsFrames(&t));
+  host->StartSequence(waitsGame(&t, 0.05f));
+  // Frames of 0.02 s while a frame wait is pending, the last one shortened so
+  // the clock lands on the timer.
+  for (int i = 0; i < 3; ++i) engine.stepHeadless(0.02);
+  EXPECT_NEAR(Time::time(), 0.05, 1e-6);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"begin@0", "f1@1", "f2@2", "game@3"}));
+}
+
+TEST_F(SequenceTest, DispatcherRunsQueuedActionsOnTheMainThreadInOrder) {
+  std::vector<int> seen;
+  std::thread worker([&] {
+    for (int i = 0; i < 100; ++i) MainThreadDispatcher::Enqueue([&seen, i] { seen.push_back(i); });
+  });
+  worker.join();
+  EXPECT_TRUE(seen.empty());
+  engine.frame(0.01);
+  ASSERT_EQ(seen.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[size_t(i)], i);
+}
+
+}  // namespace
