@@ -232,7 +232,7 @@ void Engine::processDestroys() {
         if (p->pendingDestroy_) ancestorQueued = true;
       if (!ancestorQueued) top.push_back(g);
     }
-    for (GameObject* g : top) GameObject::DestroyImmediate(g);
+    GameObject::DestroyBatch(top);
   }
 }
 

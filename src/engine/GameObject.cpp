@@ -199,37 +199,67 @@ void GameObject::Destroy(GameObject* object) {
   Engine::current().queueDestroy(object);
 }
 
-void GameObject::DestroyImmediate(GameObject* object) {
-  if (!object) return;
+void GameObject::runDestroySteps(GameObject* object) {
   auto& e = Engine::current();
-  if (object->inWorld_) {
-    // Steps first (the subtree is still whole), then the memory.
-    if (object->activeInHierarchy_) {
-      forEachPreOrder(object, [&](GameObject* g) {
-        if (!g->activeInHierarchy_) return;
-        g->activeInHierarchy_ = false;
-        for (auto& c : g->components_) e.deactivateComponent(c.get(), true);
-      });
-    }
+  if (!object->inWorld_) return;
+  // Steps first (the subtree is still whole), then the memory.
+  if (object->activeInHierarchy_) {
     forEachPreOrder(object, [&](GameObject* g) {
+      if (!g->activeInHierarchy_) return;
       g->activeInHierarchy_ = false;
-      for (auto& c : g->components_) {
-        if (c->awoken_) {
-          c->awoken_ = false;
-          c->OnDestroy();
-        }
-        c->StopAllSequences();
-        e.unregister(c.get());
-      }
+      for (auto& c : g->components_) e.deactivateComponent(c.get(), true);
     });
   }
+  forEachPreOrder(object, [&](GameObject* g) {
+    g->activeInHierarchy_ = false;
+    for (auto& c : g->components_) {
+      if (c->awoken_) {
+        c->awoken_ = false;
+        c->OnDestroy();
+      }
+      c->StopAllSequences();
+      e.unregister(c.get());
+    }
+  });
+}
+
+void GameObject::DestroyImmediate(GameObject* object) {
+  if (!object) return;
+  runDestroySteps(object);
   auto* from = object->container();
   if (!from) return;
-  auto it = std::find_if(from->begin(), from->end(), [&](auto& p) { return p.get() == object; });
-  if (it == from->end()) return;
+  // Recently made objects are usually the ones going: search from the back.
+  auto it = std::find_if(from->rbegin(), from->rend(), [&](auto& p) { return p.get() == object; });
+  if (it == from->rend()) return;
   std::unique_ptr<GameObject> owned = std::move(*it);
-  from->erase(it);
+  from->erase(std::next(it).base());
   owned.reset();
+}
+
+void GameObject::DestroyBatch(const std::vector<GameObject*>& objects) {
+  for (GameObject* g : objects) {
+    g->dying_ = true;
+    runDestroySteps(g);
+  }
+  // One pass over each container that loses objects.
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> containers;
+  for (GameObject* g : objects) {
+    auto* c = g->container();
+    if (c && std::find(containers.begin(), containers.end(), c) == containers.end()) containers.push_back(c);
+  }
+  for (auto* c : containers) {
+    // Move the dying out first: their destructors may touch the container.
+    std::vector<std::unique_ptr<GameObject>> dead;
+    size_t keep = 0;
+    for (size_t i = 0; i < c->size(); ++i) {
+      if ((*c)[i]->dying_)
+        dead.push_back(std::move((*c)[i]));
+      else
+        (*c)[keep++] = std::move((*c)[i]);
+    }
+    c->resize(keep);
+    dead.clear();
+  }
 }
 
 // ---- finding --------------------------------------------------------------------
@@ -470,6 +500,7 @@ Component* GameObject::addComponentImpl(std::unique_ptr<Component> c, bool wants
   c->cloneFn_ = cloneFn;
   c->wantsUpdate_ = wantsUpdate;
   Component* raw = c.get();
+  if (components_.empty()) components_.reserve(4);
   components_.push_back(std::move(c));
   if (!inWorld_) return raw;
   auto& e = Engine::current();

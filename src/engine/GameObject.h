@@ -82,6 +82,9 @@ class GameObject {
   static T* Instantiate(const T& originalComponent, GameObject* parent = nullptr);
   static void Destroy(GameObject* object);
   static void DestroyImmediate(GameObject* object);
+  // Destroys several objects at once (none an ancestor of another); the
+  // engine's end-of-frame destruction uses it.
+  static void DestroyBatch(const std::vector<GameObject*>& objects);
 
   // Active objects of the active scene and of the kept objects, by name, or by
   // path "Parent/Child" from a root.
@@ -164,12 +167,14 @@ class GameObject {
   std::vector<std::unique_ptr<GameObject>>* container() const;
   Vec2 anchorReference() const;
   void refreshActive();
+  static void runDestroySteps(GameObject* object);
   static std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map);
 
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool inWorld_ = true;
   bool pendingDestroy_ = false;
+  bool dying_ = false;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // for roots: the scene holding them
   std::vector<std::unique_ptr<GameObject>> children_;

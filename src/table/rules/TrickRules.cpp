@@ -36,6 +36,16 @@ int winnerIndex(std::span<const Move> trick, int hakam, bool hasJoker) {
   return best;
 }
 
+const Move* GetMaxTrickMove(std::span<const Move> trick, int hakam, bool hasJoker) {
+  const int at = winnerIndex(trick, hakam, hasJoker);
+  return at < 0 ? nullptr : &trick[std::size_t(at)];
+}
+
+int getTrickWinner(std::span<const Move> trick, int hakam, bool hasJoker) {
+  const Move* best = GetMaxTrickMove(trick, hakam, hasJoker);
+  return best ? best->playerID : 0;
+}
+
 bool containsMindi(std::span<const Move> trick) {
   for (const Move& m : trick)
     if (m.CV->Rank == 10) return true;

@@ -13,10 +13,22 @@ namespace TrickRules {
 //  3. Otherwise the highest card of the led suit wins (later equal beats earlier).
 int winnerIndex(std::span<const Move> trick, int hakam, bool hasJoker);
 
+// The Move that currently wins the trick, by the rule above
+// (GetMaxTrickMove); nullptr for an empty trick.
+const Move* GetMaxTrickMove(std::span<const Move> trick, int hakam, bool hasJoker);
+
+// Seat id of the card that currently wins the trick (getTrickWinner); 0 for
+// an empty trick.
+int getTrickWinner(std::span<const Move> trick, int hakam, bool hasJoker);
+
 // True when any card of the trick is a ten.
 bool containsMindi(std::span<const Move> trick);
 
 // Neutralises, in place, every live joker of the trick (suit and rank -1).
+// Only a table with jokers does this when the trump is declared; the caller
+// checks. A dead joker wins nothing by itself, but when it was led no other
+// suit follows it, so its player keeps the trick unless a trump or a live
+// joker comes (or another dead joker, which, played later, is the one kept).
 void ignoreJokers(std::span<Move> trick);
 
 }  // namespace TrickRules

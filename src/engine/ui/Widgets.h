@@ -1,0 +1,180 @@
+#pragma once
+// The widgets of the 2D interface as plain components: what to show and how
+// to react. The platform layer draws them and feeds them input; headless runs
+// use them as they are.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/ui/Event.h"
+
+namespace engine {
+
+// A picture known by name; the platform finds its pixels by that name.
+struct Sprite {
+  std::string name;
+  Vec2 size;
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+inline SpriteRef MakeSprite(std::string name, Vec2 size = {}) {
+  return std::make_shared<const Sprite>(Sprite{std::move(name), size});
+}
+
+class Image : public Component {
+ public:
+  SpriteRef sprite;
+  Color color = Color::white();
+  bool raycastTarget = true;
+  bool preserveAspect = false;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Component {
+ public:
+  std::string text;
+  float fontSize = 36;
+  Color color = Color::white();
+  TextAlign alignment = TextAlign::Center;
+  std::string font;  // font family name; empty: the interface font
+  bool bold = false;
+  // Named styles in markup ("<style=H1>...</style>") are applied, not shown.
+  bool richText = true;
+};
+
+// Makes a rectangle clickable.
+class Button : public Component {
+ public:
+  bool interactable = true;
+  Event<> onClick;
+  // A click from input: runs the listeners when the button can be used.
+  void Click();
+  bool canClick() const;
+
+ protected:
+  void OnCloned(const CloneMap& map) override { onClick.remap(map); }
+};
+
+class Toggle : public Component {
+ public:
+  bool isOn = false;
+  bool interactable = true;
+  Event<bool> onValueChanged;
+  void SetIsOn(bool on);
+  void Click() { SetIsOn(!isOn); }
+
+ protected:
+  void OnCloned(const CloneMap& map) override { onValueChanged.remap(map); }
+};
+
+class Slider : public Component {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool wholeNumbers = false;
+  bool interactable = true;
+  Event<float> onValueChanged;
+  float value() const { return value_; }
+  // Clamps (and rounds for whole numbers), then notifies when it changed.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  float normalizedValue() const;
+
+ protected:
+  void OnCloned(const CloneMap& map) override { onValueChanged.remap(map); }
+
+ private:
+  float clamp(float v) const;
+  float value_ = 0;
+};
+
+class InputField : public Component {
+ public:
+  std::string text;
+  int characterLimit = 0;  // 0: no limit
+  bool interactable = true;
+  bool focused = false;
+  Event<const std::string&> onValueChanged;
+  Event<const std::string&> onEndEdit;
+  // Typed input (UTF-8); the limit counts characters, not bytes.
+  void Append(const std::string& utf8);
+  void Backspace();
+  void EndEdit();
+
+ protected:
+  void OnCloned(const CloneMap& map) override {
+    onValueChanged.remap(map);
+    onEndEdit.remap(map);
+  }
+};
+
+// A scrolling window over a content object (vertical by default).
+class ScrollView : public Component {
+ public:
+  GameObject* content = nullptr;
+  bool vertical = true;
+  float position = 0;  // 0 top .. 1 bottom
+  void ScrollBy(float pixels);
+
+ protected:
+  void OnCloned(const CloneMap& map) override { map.remap(content); }
+};
+
+// Opacity and input for a whole subtree.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+// Lays out its children in child order, left to right (or top to bottom).
+class LayoutGroup : public Component {
+ public:
+  bool horizontal = true;
+  float spacing = 0;
+  // Children wider than the container overlap so all fit.
+  bool fitToWidth = true;
+};
+
+// Plays named states; bool parameters choose between them.
+class Animator : public Component {
+ public:
+  void Play(const std::string& state);
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  const std::string& state() const { return state_; }
+  double stateTime() const;  // game seconds since the state began
+  int playCount(const std::string& state) const;
+
+ private:
+  std::string state_;
+  double stateStart_ = 0;
+  std::map<std::string, bool> bools_;
+  std::map<std::string, int> plays_;
+};
+
+// A burst or a stream of particles (coins, sparks); the platform draws them.
+class ParticleEffect : public Component {
+ public:
+  std::string kind;  // "coins", "sparks", ...
+  float duration = 1.5f;
+  bool playOnEnable = true;
+  void Play();
+  void Stop() { playing_ = false; }
+  bool playing() const;
+  double startedAt() const { return startedAt_; }
+
+ protected:
+  void OnEnable() override {
+    if (playOnEnable) Play();
+  }
+
+ private:
+  bool playing_ = false;
+  double startedAt_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// Typed accessors over the stored settings (engine::Settings). `UserPrefs`
+// keeps no state: each property reads or writes its key at the moment it is
+// used, so call sites read and write them like plain values:
+//
+//   UserPrefs::Coins = UserPrefs::Coins + amount;
+//   int64_t coins = UserPrefs::Coins;
+//   UserPrefs::GamesPlayed = UserPrefs::GamesPlayed + 1;
+//   std::string name = UserPrefs::UserName;
+//
+// A key never written reads 0 or "". Assigning one property to another copies
+// the value, never the key. Properties cannot be copied into locals (`auto c =
+// UserPrefs::Coins;` does not compile): name the value type instead.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "progress/Constants.h"
+
+namespace prefs {
+
+// A 32-bit signed integer setting.
+class IntPref {
+ public:
+  constexpr explicit IntPref(std::string_view key) : key_(key) {}
+  IntPref(const IntPref&) = delete;
+
+  int32_t get() const;
+  operator int32_t() const { return get(); }
+  const IntPref& operator=(int32_t value) const;
+  const IntPref& operator=(const IntPref& other) const { return *this = other.get(); }
+  constexpr std::string_view key() const { return key_; }
+
+ private:
+  std::string_view key_;
+};
+
+// A string setting.
+class StringPref {
+ public:
+  constexpr explicit StringPref(std::string_view key) : key_(key) {}
+  StringPref(const StringPref&) = delete;
+
+  std::string get() const;
+  operator std::string() const { return get(); }
+  const StringPref& operator=(std::string_view value) const;
+  const StringPref& operator=(const StringPref& other) const { return *this = other.get(); }
+  friend bool operator==(const StringPref& pref, std::string_view text) { return pref.get() == text; }
+  constexpr std::string_view key() const { return key_; }
+
+ private:
+  std::string_view key_;
+};
+
+// The coin balance: a 64-bit integer view of a stored 32-bit float that never
+// goes below 0.
+//
+// Reading truncates the stored float toward zero. Writing v stores v as a
+// float; a negative v stores 0. The float holds integers exactly only up to
+// 2^24; a larger balance is held as the nearest float (2^24 + 1 reads back as
+// 2^24). A v beyond the largest 32-bit signed value is held at that value
+// (stored as the nearest float, 2^31).
+class CoinsPref {
+ public:
+  constexpr explicit CoinsPref(std::string_view key) : key_(key) {}
+  CoinsPref(const CoinsPref&) = delete;
+
+  int64_t get() const;
+  operator int64_t() const { return get(); }
+  const CoinsPref& operator=(int64_t value) const;
+  const CoinsPref& operator=(const CoinsPref& other) const { return *this = other.get(); }
+  constexpr std::string_view key() const { return key_; }
+
+ private:
+  std::string_view key_;
+};
+
+}  // namespace prefs
+
+class UserPrefs {
+ public:
+  UserPrefs() = delete;
+
+  static constexpr prefs::IntPref CardFace{Constants::cardFace};
+  static constexpr prefs::IntPref CardBack{Constants::cardBack};
+  static constexpr prefs::IntPref Background{Constants::background};
+  static constexpr prefs::IntPref Tabel{Constants::table};
+  static constexpr prefs::CoinsPref Coins{Constants::coin};
+  static constexpr prefs::IntPref GamesPlayed{Constants::gamesPlayed};
+  static constexpr prefs::IntPref GamesWon{Constants::gamesWon};
+  static constexpr prefs::StringPref UserName{Constants::userName};
+  static constexpr prefs::IntPref Sound{Constants::sound};
+  static constexpr prefs::IntPref Notification{Constants::notification};
+  static constexpr prefs::StringPref Language{Constants::language};
+  static constexpr prefs::IntPref RateUs{Constants::rate};
+  static constexpr prefs::IntPref LastRewardedDay{"LastRewardedDay"};
+};

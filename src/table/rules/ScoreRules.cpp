@@ -1,0 +1,111 @@
+#include "table/rules/ScoreRules.h"
+
+#include "table/rules/TableRules.h"
+
+namespace ScoreRules {
+
+int32_t totalMindi(int deckCount) { return 4 * TableRules::tableShape(deckCount).deckCount; }
+
+int32_t reqWinMindi(int deckCount) { return 2 * TableRules::tableShape(deckCount).deckCount + 1; }
+
+int addTrick(Score& score, std::span<const Move> trick) {
+  score.hand += 1;
+  int tens = 0;
+  for (const Move& m : trick) {
+    if (!m.CV->isMindi()) continue;
+    switch (m.CV->Suit) {
+      case 1:
+        ++score.clubMindi;
+        break;
+      case 2:
+        ++score.dimondMindi;
+        break;
+      case 3:
+        ++score.heartMindi;
+        break;
+      case 4:
+        ++score.spadeMindi;
+        break;
+      default:
+        continue;  // no ten lies outside the four suits
+    }
+    ++tens;
+  }
+  return tens;
+}
+
+TrickScore updateScore(Score& team1, Score& team2, int winnerSeat, std::span<const Move> trick) {
+  const int team = TableRules::teamOf(winnerSeat);
+  const int tens = addTrick(team == TableRules::kTeamHuman ? team1 : team2, trick);
+  return {team, tens};
+}
+
+DealResult checkWinner(const Score& team1, const Score& team2, int32_t totalMindi, int32_t reqWinMindi) {
+  DealResult result;
+  if (team1.hand + team2.hand != TableRules::kTricksPerDeal) return result;
+  const int32_t m1 = team1.mindi();
+  const int32_t m2 = team2.mindi();
+  const int32_t r = reqWinMindi;
+  const int32_t t = totalMindi;
+  if (m1 >= r && m2 != 0 && m2 < r) {
+    result.winnerTeam = 1;
+  } else if (m1 != 0 && m1 < r && m2 >= r) {
+    result.winnerTeam = 2;
+  } else if (m1 == t / 2 && m2 == t / 2) {
+    if (team1.hand >= 7) result.winnerTeam = 1;
+    if (team2.hand >= 7) result.winnerTeam = 2;
+  } else if (m1 == t / 2 && m2 != 0 && team1.hand >= 7) {
+    result.winnerTeam = 1;
+  } else if (m2 == t / 2 && m1 != 0 && team2.hand >= 7) {
+    result.winnerTeam = 2;
+  } else if (m1 == t && m2 == 0) {
+    result.winnerTeam = 1;
+    result.isMindiKot = true;
+    result.countsMindikotAchievement = true;
+  } else if (m2 == t && m1 == 0) {
+    result.winnerTeam = 2;
+    result.isMindiKot = true;
+  }
+  return result;
+}
+
+int64_t playerCoinsChange(int winnerTeam, int32_t betAmount) {
+  return winnerTeam == TableRules::kTeamHuman ? 2 * int64_t(betAmount) : 0;
+}
+
+int64_t seatLineAmount(int seatId, int winnerTeam, int32_t betAmount) {
+  return seatLineWinnerRing(seatId, winnerTeam) ? int64_t(betAmount) : -int64_t(betAmount);
+}
+
+bool seatLineWinnerRing(int seatId, int winnerTeam) { return TableRules::teamOf(seatId) == winnerTeam; }
+
+std::string seatLineCoinText(int64_t amount) {
+  return amount >= 0 ? "+ " + std::to_string(amount) : std::to_string(amount);
+}
+
+Rgba seatLineCoinColour(int64_t amount) {
+  return amount >= 0 ? Rgba{0.0f, 1.0f, 0.0f, 1.0f} : Rgba{1.0f, 0.0f, 0.0f, 1.0f};
+}
+
+std::string_view teamResultText(int team, int winnerTeam) { return team == winnerTeam ? "Winner" : "Loser"; }
+
+std::string teamInfoText(const Score& score) {
+  return "Total Hands : " + std::to_string(score.hand) + "\nTotal Mindi : " + std::to_string(score.mindi()) +
+         "\n";
+}
+
+std::string mindiBannerText(int tens) { return std::to_string(tens) + "\nMINDI"; }
+
+std::string_view headlineText(int winnerTeam, bool isMindiKot) {
+  if (isMindiKot) return "Mindikot !!!!";
+  return winnerTeam == TableRules::kTeamHuman ? "You Won" : "You Lost";
+}
+
+std::string winnerDetailText(int winnerTeam, const Score& winnerScore) {
+  const char* who = winnerTeam == TableRules::kTeamHuman ? "You have taken  <style=H1> "
+                                                         : "Opponent Team have taken  <style=H1> ";
+  return who + std::to_string(winnerScore.mindi()) + " mindi</style> & <style=H1>" +
+         std::to_string(winnerScore.hand) + " hands</style> ";
+}
+
+}  // namespace ScoreRules

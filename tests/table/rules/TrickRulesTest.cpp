@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "table/rules/RemainingCards.h"
+#include "table/rules/TrickRules.h"
+
+namespace {
+
+constexpr int C = 1, D = 2, H = 3, S = 4;
+
+struct Played {
+  int suit;
+  int rank;
+  int seat;
+};
+
+// A trick over card objects it owns, as the board holds it.
+struct Trick {
+  std::deque<CardValue> cards;
+  std::vector<Move> moves;
+
+  Trick() = default;
+  Trick(const Trick&) = delete;
+  explicit Trick(std::initializer_list<Played> played) {
+    for (const Played& p : played) add(p);
+  }
+  void add(const Played& p) {
+    cards.emplace_back(p.suit, p.rank);
+    moves.emplace_back(&cards.back(), p.seat);
+  }
+};
+
+struct WinnerCase {
+  const char* name;
+  std::vector<Played> trick;
+  int hakam;
+  bool hasJoker;
+  int winnerSeat;
+};
+
+TEST(TrickWinner, JokersThenTrumpThenLedSuitWithTheLaterOfEqualCards) {
+  const std::vector<WinnerCase> cases = {
+      {"SecondOfTwoEqualAcesWins", {{S, 14, 1}, {S, 14, 2}, {S, 9, 3}, {S, 13, 4}}, 0, false, 2},
+      {"OffSuitAceNeverWins", {{C, 9, 1}, {H, 14, 2}, {C, 10, 3}, {D, 14, 4}}, 0, false, 3},
+      {"LeaderKeepsTrickNobodyFollows", {{C, 2, 1}, {H, 14, 2}, {D, 14, 3}, {S, 14, 4}}, 0, true, 1},
+      {"TrumpCutBeatsLedAce", {{S, 14, 1}, {H, 9, 2}, {S, 13, 3}, {S, 12, 4}}, H, false, 2},
+      {"LaterEqualTrumpTakesOver", {{S, 14, 1}, {H, 9, 2}, {S, 13, 3}, {H, 9, 4}}, H, false, 4},
+      {"HigherTrumpBeatsLowerTrump", {{S, 14, 1}, {H, 12, 2}, {H, 9, 3}, {S, 13, 4}}, H, false, 2},
+      {"TrumpLedHighestTrumpWins", {{H, 9, 1}, {H, 11, 2}, {S, 14, 3}, {H, 10, 4}}, H, false, 2},
+      {"NoTrumpPlayedLedSuitDecides", {{S, 10, 1}, {S, 11, 2}, {C, 14, 3}, {S, 9, 4}}, H, false, 2},
+      {"JokerLedBeatsLaterTrumps", {{0, 0, 1}, {H, 14, 2}, {H, 13, 3}, {S, 14, 4}}, H, true, 1},
+      {"JokerPlayedLateBeatsEverything", {{S, 14, 1}, {H, 14, 2}, {0, 0, 3}, {S, 13, 4}}, H, true, 3},
+      {"LaterOfTwoJokersWins", {{0, 0, 1}, {S, 14, 2}, {0, 0, 3}, {S, 13, 4}}, 0, true, 3},
+      // Neutralised jokers: dead cards of no suit.
+      {"DeadJokerLedKeepsTrickWithoutTrump", {{-1, -1, 1}, {C, 14, 2}, {D, 14, 3}, {S, 14, 4}}, H, true, 1},
+      {"DeadJokerLedLosesToTrump", {{-1, -1, 1}, {C, 14, 2}, {H, 2, 3}, {S, 14, 4}}, H, true, 3},
+      {"DeadJokerLedLosesToLiveJoker", {{-1, -1, 1}, {C, 14, 2}, {0, 0, 3}, {S, 14, 4}}, H, true, 3},
+      {"DeadJokerFollowingNeverWins", {{C, 5, 1}, {-1, -1, 2}, {C, 4, 3}, {D, 14, 4}}, H, true, 1},
+      {"LaterOfTwoDeadJokersLedKeepsTrick", {{-1, -1, 1}, {C, 14, 2}, {-1, -1, 3}, {S, 14, 4}}, H, true, 3},
+      {"FullEightSeatTrick",
+       {{D, 10, 5}, {D, 14, 6}, {S, 14, 7}, {D, 14, 8}, {C, 14, 1}, {S, 8, 2}, {D, 9, 3}, {S, 14, 4}},
+       S,
+       true,
+       4},
+      {"FullEightSeatTrickWithJoker",
+       {{D, 10, 5}, {0, 0, 6}, {S, 14, 7}, {D, 14, 8}, {C, 14, 1}, {0, 0, 2}, {D, 9, 3}, {S, 14, 4}},
+       S,
+       true,
+       2},
+  };
+  for (const WinnerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Trick t;
+    for (const Played& p : c.trick) t.add(p);
+    EXPECT_EQ(TrickRules::getTrickWinner(t.moves, c.hakam, c.hasJoker), c.winnerSeat);
+    const Move* best = TrickRules::GetMaxTrickMove(t.moves, c.hakam, c.hasJoker);
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best, &t.moves[std::size_t(TrickRules::winnerIndex(t.moves, c.hakam, c.hasJoker))]);
+    EXPECT_EQ(best->playerID, c.winnerSeat);
+  }
+}
+
+TEST(TrickWinner, EmptyTrickHasNoWinner) {
+  EXPECT_EQ(TrickRules::winnerIndex({}, 0, true), -1);
+  EXPECT_EQ(TrickRules::GetMaxTrickMove({}, 0, true), nullptr);
+  EXPECT_EQ(TrickRules::getTrickWinner({}, 0, true), 0);
+}
+
+TEST(TrickWinner, JokerBeforeTheDeclarationDiesAndOneAfterItStillWins) {
+  // Seat 1 leads a joker; seat 2 cannot follow and declares Hearts with its card.
+  Trick t({{0, 0, 1}, {H, 5, 2}});
+  EXPECT_EQ(TrickRules::getTrickWinner(t.moves, 0, true), 1);
+  TrickRules::ignoreJokers(t.moves);
+  EXPECT_EQ(t.cards[0], CardValue(-1, -1));
+  EXPECT_EQ(t.cards[1], CardValue(H, 5));
+  EXPECT_EQ(TrickRules::getTrickWinner(t.moves, H, true), 2);
+  t.add({0, 0, 3});
+  EXPECT_EQ(TrickRules::getTrickWinner(t.moves, H, true), 3);
+}
+
+TEST(TrickWinner, NeutralisingReachesEveryHolderOfTheCard) {
+  CardValue joker(0, 0);
+  RemainingCards remaining;
+  remaining.add(&joker);
+  std::vector<Move> trick{Move(&joker, 4)};
+  TrickRules::ignoreJokers(trick);
+  EXPECT_FALSE(remaining[0].front()->isJoker());
+  EXPECT_EQ(*remaining[0].front(), CardValue(-1, -1));
+}
+
+TEST(TrickMindi, AnyTenOfAnySuitCounts) {
+  EXPECT_FALSE(TrickRules::containsMindi({}));
+  EXPECT_FALSE(TrickRules::containsMindi(Trick({{S, 11, 1}, {S, 9, 2}, {0, 0, 3}}).moves));
+  EXPECT_TRUE(TrickRules::containsMindi(Trick({{S, 11, 1}, {D, 10, 2}}).moves));
+}
+
+TEST(RemainingCardsMax, ExhaustedSuitAnswersRankZero) {
+  CardValue c9(C, 9), c14(C, 14), h10(H, 10);
+  RemainingCards remaining;
+  for (CardValue* cv : {&c14, &h10, &c9}) remaining.add(cv);
+  remaining.sort();
+  EXPECT_EQ(remaining.maxOf(C), CardValue(C, 14));
+  ASSERT_TRUE(remaining.remove(CardValue(H, 10)));
+  EXPECT_EQ(remaining.maxOf(H), CardValue(H, 0));
+  EXPECT_EQ(remaining.maxOf(S), CardValue(S, 0));
+}
+
+}  // namespace
