@@ -32,7 +32,8 @@ Vec3 Quat::rotate(Vec3 v) const {
 Quat Quat::Slerp(Quat a, Quat b, float t) {
   t = Clamp01(t);
   float cosom = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  if (cosom < 0) {
+  // Exactly opposite (a half turn) goes the way the angles were given.
+  if (cosom < -1e-6f) {
     cosom = -cosom;
     b = {-b.x, -b.y, -b.z, -b.w};
   }
