@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite.
+#
+#   bash scripts/test.sh              RelWithDebInfo build in build/
+#   bash scripts/test.sh --sanitize   Debug build with AddressSanitizer and
+#                                     UndefinedBehaviorSanitizer in build-asan/
+#
+# LR_BUILD_DIR and LR_ASAN_BUILD_DIR pick other build folders. A test program
+# that runs past 600 s fails. Exits non-zero when set-up, configuring, building
+# or any test fails.
+set -euo pipefail
+
+usage() {
+  sed -n '2,10s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
+}
+
+sanitize=0
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize) sanitize=1 ;;
+    -h|--help) usage; exit 0 ;;
+    *) echo "test: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+  esac
+done
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+bash scripts/setup.sh
+
+jobs="$(nproc)"
+if [ "$sanitize" -eq 1 ]; then
+  build_dir="${LR_ASAN_BUILD_DIR:-build-asan}"
+  options=(-DLR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DLR_BUILD_BENCH=OFF)
+  export ASAN_OPTIONS="detect_leaks=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+  build_dir="${LR_BUILD_DIR:-build}"
+  options=(-DLR_SANITIZE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLR_BUILD_BENCH=ON)
+fi
+
+cache="$build_dir/CMakeCache.txt"
+if [ -f "$cache" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache"; then
+  echo "test: $build_dir was configured with another generator: remove it (rm -rf $build_dir) and run again" >&2
+  exit 1
+fi
+
+cmake -S . -B "$build_dir" -G Ninja -DLR_BUILD_TESTS=ON "${options[@]}"
+cmake --build "$build_dir" -j"$jobs"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error --timeout 600 -j"$jobs"
