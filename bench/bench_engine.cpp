@@ -31,8 +31,8 @@ void BM_CreateDestroy1000Objects(benchmark::State& state) {
     engine.frame(0.016);  // destruction happens at the end of the frame
   }
   state.SetItemsProcessed(state.iterations() * 1000);
-  state.counters["ns_per_object"] =
-      benchmark::Counter(double(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_object"] = benchmark::Counter(
+      double(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CreateDestroy1000Objects)->Unit(benchmark::kMicrosecond);
 
@@ -52,8 +52,8 @@ void BM_FrameResuming10000Sequences(benchmark::State& state) {
   engine.frame(0.016);
   for (auto _ : state) engine.frame(0.016);
   state.SetItemsProcessed(state.iterations() * 10000);
-  state.counters["ns_per_sequence"] =
-      benchmark::Counter(double(state.iterations()) * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_sequence"] = benchmark::Counter(
+      double(state.iterations()) * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameResuming10000Sequences)->Unit(benchmark::kMicrosecond);
 
@@ -71,8 +71,8 @@ void BM_TimedWaits10000Sequences(benchmark::State& state) {
   int counter = 0;
   for (int i = 0; i < 10000; ++i) host->StartSequence(timed(&counter));
   for (auto _ : state) engine.frame(0.5);
-  state.counters["ns_per_sequence"] =
-      benchmark::Counter(double(state.iterations()) * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_sequence"] = benchmark::Counter(
+      double(state.iterations()) * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TimedWaits10000Sequences)->Unit(benchmark::kMicrosecond);
 

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (arg == "--version") {
-      std::printf("%s %s\n", engine::Application::productName().c_str(), engine::Application::version().c_str());
+      std::printf("%s %s\n", engine::Application::productName().c_str(),
+                  engine::Application::version().c_str());
       return 0;
     } else if (arg == "--help" || arg == "-h") {
       usage();
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
 
   engine::Log::SetEnabled(false);
   engine::Application::setPersistentDataPath(platform::dataFolder());
-  engine::Settings::SetStore(std::make_shared<platform::SqliteSettingsStore>(platform::SqliteSettingsStore::defaultPath()));
+  engine::Settings::SetStore(
+      std::make_shared<platform::SqliteSettingsStore>(platform::SqliteSettingsStore::defaultPath()));
   if (seeded)
     engine::Random::seed(seed);
   else
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
   const auto result = ScoreRules::checkWinner(team1, team2, ScoreRules::totalMindi(r.deckCount),
                                               ScoreRules::reqWinMindi(r.deckCount));
   std::printf("\n\nTrump: %s. Tricks %d : %d, tens %d : %d -> %s%s.\n",
-              r.Hakam ? CardNames::getStringSuit(r.Hakam).c_str() : "none", r.tricks[0], r.tricks[1], r.tens[0],
-              r.tens[1], result.winnerTeam == 1 ? "team 1 wins" : "team 2 wins", result.isMindiKot ? " (mindikot)" : "");
+              r.Hakam ? CardNames::getStringSuit(r.Hakam).c_str() : "none", r.tricks[0], r.tricks[1],
+              r.tens[0], r.tens[1], result.winnerTeam == 1 ? "team 1 wins" : "team 2 wins",
+              result.isMindiKot ? " (mindikot)" : "");
   return 0;
 }

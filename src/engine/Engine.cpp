@@ -246,7 +246,8 @@ void Engine::noteDeleted(GameObject* g) {
   if (buildDepth_ > 0) std::replace(built_.begin(), built_.end(), g, static_cast<GameObject*>(nullptr));
   if (!activating_.empty())
     std::replace(activating_.begin(), activating_.end(), g, static_cast<GameObject*>(nullptr));
-  if (g->pendingDestroy_) destroyQueue_.erase(std::remove(destroyQueue_.begin(), destroyQueue_.end(), g), destroyQueue_.end());
+  if (g->pendingDestroy_)
+    destroyQueue_.erase(std::remove(destroyQueue_.begin(), destroyQueue_.end(), g), destroyQueue_.end());
 }
 
 void Engine::processSceneLoad() {

@@ -139,7 +139,8 @@ std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& src, CloneMa
   map.objects_[&src] = g.get();
   for (auto& c : src.components_) {
     if (!c->cloneFn_) {
-      Log::Write("component of \"" + src.name + "\" cannot be cloned (it is not copyable): the clone lacks it");
+      Log::Write("component of \"" + src.name +
+                 "\" cannot be cloned (it is not copyable): the clone lacks it");
       continue;
     }
     auto copy = c->cloneFn_(*c);
@@ -277,7 +278,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
   for (GameObject* root : allRootObjects()) {
     if (slash == std::string_view::npos) {
       if (auto* r = findInTree(root, nameOrPath)) return r;
-    } else if (root->name == nameOrPath.substr(0, slash) && root->activeInHierarchy_ && !root->pendingDestroy_) {
+    } else if (root->name == nameOrPath.substr(0, slash) && root->activeInHierarchy_ &&
+               !root->pendingDestroy_) {
       GameObject* r = root->FindChild(nameOrPath.substr(slash + 1));
       if (r && r->activeInHierarchy_) return r;
     }
@@ -391,7 +393,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     setRotation(wr);
     if (parent_) {
       const Vec3 ps = parent_->lossyScale();
-      localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+      localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                    ps.z != 0 ? ws.z / ps.z : ws.z};
     } else {
       localScale = ws;
     }

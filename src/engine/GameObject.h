@@ -54,7 +54,8 @@ struct Affine {
   float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   Vec3 t;
   Vec3 apply(Vec3 v) const {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z + t.x, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + t.y,
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z + t.x,
+            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + t.y,
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z + t.z};
   }
   Affine operator*(const Affine& b) const;
@@ -132,12 +133,12 @@ class GameObject {
   Affine localToParent() const;
 
   // ---- rectangle
-  Vec2 sizeDelta;                 // size beyond the stretch of the anchors
-  Vec2 anchorMin{0.5f, 0.5f};     // anchor corners in the parent's rectangle (0..1)
+  Vec2 sizeDelta;              // size beyond the stretch of the anchors
+  Vec2 anchorMin{0.5f, 0.5f};  // anchor corners in the parent's rectangle (0..1)
   Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};         // the object's own reference point (0..1)
+  Vec2 pivot{0.5f, 0.5f};  // the object's own reference point (0..1)
   Vec2 rectSize() const;
-  void setSize(Vec2 size);        // sets sizeDelta so that rectSize() == size
+  void setSize(Vec2 size);  // sets sizeDelta so that rectSize() == size
   void setAnchors(Vec2 anchor) { anchorMin = anchorMax = anchor; }
   // The point of this object's rectangle at (u, v) in 0..1, in world space.
   Vec3 worldPointOfRect(Vec2 uv) const;
@@ -192,8 +193,7 @@ T* GameObject::AddComponent(Args&&... args) {
       return std::make_unique<T>(static_cast<const T&>(c));
     };
   }
-  return static_cast<T*>(
-      addComponentImpl(std::make_unique<T>(std::forward<Args>(args)...), true, cloneFn));
+  return static_cast<T*>(addComponentImpl(std::make_unique<T>(std::forward<Args>(args)...), true, cloneFn));
 }
 
 template <class T>

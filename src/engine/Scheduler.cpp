@@ -152,8 +152,6 @@ double Scheduler::nextRealWake() const {
   return w;
 }
 
-size_t Scheduler::waiting() const {
-  return slots_.size() - 1 - freeSlots_.size();
-}
+size_t Scheduler::waiting() const { return slots_.size() - 1 - freeSlots_.size(); }
 
 }  // namespace engine

@@ -44,14 +44,14 @@ class [[nodiscard]] Sequence {
   };
 
   struct promise_type {
-    Component* owner = nullptr;               // the component the sequence belongs to
-    promise_type* rootPromise = nullptr;      // the started sequence this frame runs under
-    std::coroutine_handle<> continuation;     // the sequence awaiting this one
-    uint32_t waitSlot = 0;                    // scheduler slot, once it has waited
-    uint64_t rootId = 0;                      // non-zero for a started (root) sequence
-    bool inlineStart = false;                 // being run inside the awaiting sequence's await
-    bool finished = false;                    // root: reached its end
-    bool cancelPending = false;               // root: stopped while running
+    Component* owner = nullptr;            // the component the sequence belongs to
+    promise_type* rootPromise = nullptr;   // the started sequence this frame runs under
+    std::coroutine_handle<> continuation;  // the sequence awaiting this one
+    uint32_t waitSlot = 0;                 // scheduler slot, once it has waited
+    uint64_t rootId = 0;                   // non-zero for a started (root) sequence
+    bool inlineStart = false;              // being run inside the awaiting sequence's await
+    bool finished = false;                 // root: reached its end
+    bool cancelPending = false;            // root: stopped while running
 
     Sequence get_return_object() noexcept { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -150,8 +150,7 @@ struct WaitUntil {
 // When awaited, resumes the sequence in the first later frame in which
 // `condition` returns false.
 struct WaitWhile : WaitUntil {
-  explicit WaitWhile(std::function<bool()> c)
-      : WaitUntil([c = std::move(c)] { return !c(); }) {}
+  explicit WaitWhile(std::function<bool()> c) : WaitUntil([c = std::move(c)] { return !c(); }) {}
 };
 
 }  // namespace engine

@@ -40,9 +40,7 @@ void MemorySettingsStore::remove(std::string_view key) {
 int32_t Settings::GetInt(std::string_view key, int32_t absent) {
   return typed<int32_t>(key).value_or(absent);
 }
-float Settings::GetFloat(std::string_view key, float absent) {
-  return typed<float>(key).value_or(absent);
-}
+float Settings::GetFloat(std::string_view key, float absent) { return typed<float>(key).value_or(absent); }
 std::string Settings::GetString(std::string_view key, std::string_view absent) {
   auto v = typed<std::string>(key);
   return v ? *v : std::string(absent);

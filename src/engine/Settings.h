@@ -6,8 +6,8 @@
 // in tests, an in-memory store serves.
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>

@@ -52,9 +52,9 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeBeforeAnyStart) {
   EXPECT_TRUE(gCalls.empty()) << "a load waits for the frame boundary";
   engine.frame(0.01);
   SceneManager::RemoveLoadedListener(id);
-  const std::vector<std::string> expected = {
-      "Awake A",  "OnEnable A", "Awake B", "OnEnable B", "Awake C", "OnEnable C", "loaded Two",
-      "Start A",  "Start B",    "Start C", "Update A",   "Update B", "Update C"};
+  const std::vector<std::string> expected = {"Awake A",    "OnEnable A", "Awake B", "OnEnable B", "Awake C",
+                                             "OnEnable C", "loaded Two", "Start A", "Start B",    "Start C",
+                                             "Update A",   "Update B",   "Update C"};
   EXPECT_EQ(gCalls, expected);
   EXPECT_EQ(SceneManager::activeSceneName(), "Two");
 }

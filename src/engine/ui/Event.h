@@ -17,7 +17,8 @@ class Event {
   // A method of a component: `button->onClick.AddListener(card, &Card::OnCardClick)`.
   template <class C>
   void AddListener(C* target, void (C::*method)(Args...)) {
-    entries_.push_back({target, [method](Component* t, Args... a) { (static_cast<C*>(t)->*method)(a...); }, {}});
+    entries_.push_back(
+        {target, [method](Component* t, Args... a) { (static_cast<C*>(t)->*method)(a...); }, {}});
   }
   void RemoveAllListeners() { entries_.clear(); }
   size_t listenerCount() const { return entries_.size(); }
