@@ -1,0 +1,28 @@
+#include "engine/Audio.h"
+
+namespace engine {
+namespace {
+
+struct AudioState {
+  std::shared_ptr<AudioBackend> backend;
+  std::vector<std::string> history;
+};
+
+AudioState& state() {
+  static AudioState s;
+  return s;
+}
+
+}  // namespace
+
+void Audio::PlayClip(const std::string& clip, float volume) {
+  auto& s = state();
+  if (s.history.size() < 4096) s.history.push_back(clip);
+  if (s.backend) s.backend->play(clip, volume);
+}
+
+void Audio::SetBackend(std::shared_ptr<AudioBackend> backend) { state().backend = std::move(backend); }
+const std::vector<std::string>& Audio::history() { return state().history; }
+void Audio::ClearHistory() { state().history.clear(); }
+
+}  // namespace engine
