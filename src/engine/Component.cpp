@@ -44,6 +44,17 @@ Component::~Component() {
   if (Engine::exists() && gameObject_ && gameObject_->inWorld_) Engine::current().unregister(this);
 }
 
+std::weak_ptr<const Component* const> Component::lifetime() const {
+  if (!life_) life_ = std::make_shared<const Component* const>(this);
+  return life_;
+}
+
+WaitForSequence::WaitForSequence(Component* owner, SequenceHandle handle) {
+  condition = [life = owner ? owner->lifetime() : std::weak_ptr<const Component* const>(), owner, handle] {
+    return life.expired() || !owner->IsRunning(handle);
+  };
+}
+
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -62,6 +62,9 @@ class Component {
   void CancelInvoke();
   bool IsInvoking(const std::string& name) const;
 
+  // A token that expires when this component is destroyed.
+  std::weak_ptr<const Component* const> lifetime() const;
+
   // Engine use: forgets a started sequence that has ended.
   void removeRoot(Sequence::Handle h);
 
@@ -94,6 +97,7 @@ class Component {
   std::unique_ptr<Component> (*cloneFn_)(const Component&) = nullptr;
   std::vector<Sequence::Handle> roots_;
   std::vector<std::pair<std::string, SequenceHandle>> invokes_;
+  mutable std::shared_ptr<const Component* const> life_;
 };
 
 }  // namespace engine

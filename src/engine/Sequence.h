@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -139,18 +140,38 @@ struct WaitForEndOfFrame {
 
 // When awaited, resumes the sequence in the first later frame in which
 // `condition` returns true; the condition is checked once a frame.
+//
+// g++ 12 destroys the callable passed to a temporary awaiter inside a
+// co_await expression twice, so the callable must be trivially destructible:
+// capture pointers and plain values only (`[this]`, `[flag]`).
 struct WaitUntil {
   std::function<bool()> condition;
-  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+  explicit WaitUntil(F f) : condition(std::move(f)) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "WaitUntil: capture only pointers and plain values (g++ 12 destroys the callable of a "
+                  "co_await expression twice)");
+  }
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h);
   void await_resume() const noexcept {}
+
+ protected:
+  WaitUntil() = default;
+};
+
+// When awaited, resumes the sequence in the first later frame in which the
+// sequence `handle` started by `owner` is no longer running (it ended, was
+// stopped, or its owner is gone).
+struct WaitForSequence : WaitUntil {
+  WaitForSequence(Component* owner, SequenceHandle handle);
 };
 
 // When awaited, resumes the sequence in the first later frame in which
-// `condition` returns false.
+// `condition` returns false (same capture rule as WaitUntil).
 struct WaitWhile : WaitUntil {
-  explicit WaitWhile(std::function<bool()> c) : WaitUntil([c = std::move(c)] { return !c(); }) {}
+  template <class F>
+  explicit WaitWhile(F f) : WaitUntil([f] { return !f(); }) {}
 };
 
 }  // namespace engine

@@ -1,0 +1,196 @@
+#include "motion/AnimationManager.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "engine/Time.h"
+
+using engine::GameObject;
+using engine::Quat;
+using engine::Sequence;
+using engine::Vec3;
+
+namespace {
+
+// Rides on a moved object so that a motion owned by another component notices
+// when the object is gone (the engine keeps no weak references to objects). A
+// clone of the object gets a watcher of its own.
+class MotionWatch : public engine::Component {
+ public:
+  MotionWatch() = default;
+  MotionWatch(const MotionWatch& o) : engine::Component(o) {}
+  std::weak_ptr<const int> life() const { return life_; }
+
+ private:
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+};
+
+// The object a motion drives, and whether it is still there.
+class MotionTarget {
+ public:
+  explicit MotionTarget(GameObject* object) : object_(object) {
+    if (!object_ || object_->destroyed()) return;
+    auto* watch = object_->GetComponent<MotionWatch>();
+    if (!watch) watch = object_->AddComponent<MotionWatch>();
+    life_ = watch->life();
+  }
+  // False for no object, once the object is deleted, and from the moment it is
+  // marked for destruction. The token is read first: the pointer may dangle.
+  bool alive() const { return !life_.expired() && !object_->destroyed(); }
+  GameObject* operator->() const { return object_; }
+
+ private:
+  GameObject* object_;
+  std::weak_ptr<const int> life_;
+};
+
+// Steps that a motion takes once per frame, at the end of the frame. The first
+// step comes in the frame after the one in which the motion started: the frame
+// time of that starting frame had passed before the motion began.
+class FrameSteps {
+ public:
+  FrameSteps() : frame_(engine::Time::frameCount()) {}
+  // True when resumed at the end of a frame that has not been counted yet.
+  bool newFrame() {
+    const int64_t now = engine::Time::frameCount();
+    if (now == frame_) return false;
+    frame_ = now;
+    return true;
+  }
+
+ private:
+  int64_t frame_;
+};
+
+float SmoothStep(float t) {
+  const float s = engine::Clamp01(t);
+  return s * s * (3.0f - 2.0f * s);
+}
+
+// A progress rate that moves t from 0 to 1 in a finite, positive time.
+bool UsableRate(float rate) { return std::isfinite(rate) && rate > 0; }
+
+}  // namespace
+
+AnimationManager::AnimationManager(const AnimationManager& o)
+    : engine::Component(o),
+      engine::Singleton<AnimationManager>(o),
+      coinStackTemplate(o.coinStackTemplate),
+      coinsTransform(o.coinsTransform) {}
+
+void AnimationManager::Awake() { MakeSingleton(this); }
+
+void AnimationManager::OnCloned(const engine::CloneMap& map) { map.remap(coinsTransform); }
+
+Sequence AnimationManager::TranslateTo(GameObject* thisTransform, Vec3 endPos, float value,
+                                       MoveType moveType) {
+  MotionTarget target(thisTransform);
+  // No object, or one already on its way out: nothing to move.
+  if (!target.alive()) co_return;
+  const Vec3 start = target->position();
+  float rate = 0;
+  if (moveType == MoveType::Time) {
+    rate = 1.0f / value;
+  } else {
+    const float distance = Vec3::Distance(endPos, start);
+    // Already there: a speed gives no duration for a zero distance.
+    if (distance == 0) {
+      target->setPosition(endPos);
+      co_return;
+    }
+    rate = value / distance;
+  }
+  // A duration of 0 or below, a speed of 0 or below, or an infinite or NaN
+  // value: the move would divide by zero, go nowhere or never arrive. Put the
+  // object on its target at once and end without waiting, so that the caller
+  // goes on with the object where it expects it.
+  if (!UsableRate(rate)) {
+    target->setPosition(endPos);
+    co_return;
+  }
+  FrameSteps steps;
+  float t = 0;
+  while (t < 1) {
+    co_await engine::WaitForEndOfFrame();
+    // Destroyed meanwhile (by anyone): stop quietly.
+    if (!target.alive()) co_return;
+    if (!steps.newFrame()) continue;
+    t += engine::Time::deltaTime() * rate;
+    // The last position is exactly the target, free of rounding in start + (end − start).
+    target->setPosition(t >= 1 ? endPos : start + (endPos - start) * SmoothStep(t));
+  }
+  // The move ends in the frame after the one that reached the target.
+  co_await engine::WaitForEndOfFrame();
+}
+
+Sequence AnimationManager::TranslateDealerCardTo(GameObject* thisTransform, Vec3 endPos, float value,
+                                                 MoveType moveType) {
+  return TranslateTo(thisTransform, endPos, value, moveType);
+}
+
+Sequence AnimationManager::Rotation(GameObject* thisTransform, Vec3 degrees, float time) {
+  MotionTarget target(thisTransform);
+  if (!target.alive()) co_return;
+  const Quat start = target->rotation();
+  const Quat end = start * Quat::Euler(degrees);
+  const float rate = 1.0f / time;
+  // A time of 0 or below, infinite or NaN: the turn would divide by zero or
+  // never end. Set the end rotation at once and end without waiting.
+  if (!UsableRate(rate)) {
+    target->setRotation(end);
+    co_return;
+  }
+  FrameSteps steps;
+  float t = 0;
+  while (t < 1) {
+    co_await engine::WaitForEndOfFrame();
+    // Destroyed meanwhile: stop quietly.
+    if (!target.alive()) co_return;
+    if (!steps.newFrame()) continue;
+    t += engine::Time::deltaTime() * rate;
+    target->setRotation(t >= 1 ? end : Quat::Slerp(start, end, t));
+  }
+  co_await engine::WaitForEndOfFrame();
+}
+
+Sequence AnimationManager::RunScaleAnimation(GameObject* target, Vec3 to, float animTime, float delay) {
+  const engine::SequenceHandle handle = StartSequence(ScaleAnimation(target, to, animTime, delay));
+  // Refused (this manager's object is hidden) or already over (no time to scale over).
+  if (!IsRunning(handle)) co_return;
+  // Ends also when the manager goes (a scene change) while the caller waits.
+  co_await engine::WaitForSequence(this, handle);
+}
+
+Sequence AnimationManager::ScaleAnimation(GameObject* target, Vec3 to, float animTime, float delay) {
+  MotionTarget object(target);
+  if (!object.alive()) co_return;
+  // Only a positive delay waits (a negative or NaN one does not).
+  if (delay > 0) {
+    co_await engine::WaitForSeconds(delay);
+    // Destroyed during the delay: stop quietly.
+    if (!object.alive()) co_return;
+  }
+  // A time of 0 or below would end at once anyway; one that is infinite or not a
+  // number would give a NaN fraction and never end. Set the end scale at once.
+  if (!(animTime > 0) || !std::isfinite(animTime)) {
+    object->localScale = to;
+    co_return;
+  }
+  const Vec3 from = object->localScale;
+  float remaining = animTime;
+  FrameSteps steps;
+  for (;;) {
+    co_await engine::WaitForEndOfFrame();
+    // Destroyed meanwhile: stop quietly.
+    if (!object.alive()) co_return;
+    if (!steps.newFrame()) continue;
+    if (remaining <= 0) {
+      object->localScale = to;
+      co_return;
+    }
+    remaining -= engine::Time::deltaTime();
+    const float f = engine::Clamp01(remaining / animTime);
+    object->localScale = to + (from - to) * f;
+  }
+}
