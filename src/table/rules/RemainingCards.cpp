@@ -12,6 +12,12 @@ bool RemainingCards::remove(const CardValue& cv) {
   if (cv.Suit < 0 || cv.Suit > 4) return false;
   auto& l = lists[std::size_t(cv.Suit)];
   for (auto it = l.begin(); it != l.end(); ++it) {
+    if (*it == &cv) {
+      l.erase(it);
+      return true;
+    }
+  }
+  for (auto it = l.begin(); it != l.end(); ++it) {
     if ((*it)->Suit == cv.Suit && (*it)->Rank == cv.Rank) {
       l.erase(it);
       return true;

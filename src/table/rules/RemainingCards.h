@@ -15,8 +15,12 @@ struct RemainingCards {
   void add(CardValue* cv);
   // Sorts every list by suit, then rank (SortRemaingCard).
   void sort();
-  // Removes the first entry of cv's suit list equal in suit and rank to cv
-  // (removeFromRemainCards). Returns false when no such entry exists.
+  // Removes a played card from its suit's list (removeFromRemainCards): the
+  // very card object when the list holds it, else the first entry equal in
+  // suit and rank. Taking the object itself matters for twins: were an equal
+  // twin taken instead, the played joker would stay listed and, neutralised
+  // in place when the trump is declared, the twin could never be removed.
+  // Returns false when no such entry exists.
   bool remove(const CardValue& cv);
   // The highest card of that suit not yet played, or (suit, 0) when none is
   // left (GetMaxCardFromRemainingCards).

@@ -128,3 +128,18 @@ TEST(RemainingCardsMax, ExhaustedSuitAnswersRankZero) {
 }
 
 }  // namespace
+
+TEST(RemainingCardsTest, RemovingAPlayedJokerTakesThatJokerNotItsTwin) {
+  CardValue a(0, 0), b(0, 0);
+  RemainingCards remaining;
+  remaining.add(&a);
+  remaining.add(&b);
+  remaining.sort();
+  ASSERT_TRUE(remaining.remove(b));  // b is played...
+  Move trick[] = {Move(&b, 1)};
+  TrickRules::ignoreJokers(trick);  // ...and dies when the trump is declared
+  ASSERT_EQ(remaining[0].size(), 1u);
+  EXPECT_EQ(remaining[0][0], &a) << "the unplayed twin stays listed";
+  EXPECT_TRUE(remaining.remove(a)) << "and can still be removed when it is played";
+  EXPECT_TRUE(remaining[0].empty());
+}
