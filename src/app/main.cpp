@@ -19,7 +19,8 @@ namespace {
 
 void usage() {
   std::puts(
-      "usage: lanternrook [--version] [--seed N] [--packs 1..4] [--joker|--no-joker] [--mode hide|katte]\n"
+      "usage: lanternrook [--version] [--log FILE] [--seed N] [--packs 1..4] [--joker|--no-joker] [--mode hide|katte]\n"
+      "  --log FILE  write every debug-log line to FILE\n"
       "  Plays one deal between computer seats and prints it.");
 }
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   config.hasJoker = true;
   config.recordMoves = true;
   bool seeded = false;
+  std::string logPath;
   uint64_t seed = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--help" || arg == "-h") {
       usage();
       return 0;
+    } else if (arg == "--log") {
+      logPath = value("--log");
     } else if (arg == "--seed") {
       seed = std::stoull(value("--seed"));
       seeded = true;
@@ -84,7 +88,21 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The console log is off for the whole app; --log still keeps every line.
   engine::Log::SetEnabled(false);
+  std::FILE* logFile = nullptr;
+  if (!logPath.empty()) {
+    logFile = std::fopen(logPath.c_str(), "w");
+    if (!logFile) {
+      std::fprintf(stderr, "lanternrook: cannot write the log file %s\n", logPath.c_str());
+      return 2;
+    }
+    engine::Log::AddListener([logFile](std::string_view line) {
+      std::fwrite(line.data(), 1, line.size(), logFile);
+      std::fputc('\n', logFile);
+      std::fflush(logFile);
+    });
+  }
   engine::Application::setPersistentDataPath(platform::dataFolder());
   engine::Settings::SetStore(
       std::make_shared<platform::SqliteSettingsStore>(platform::SqliteSettingsStore::defaultPath()));
