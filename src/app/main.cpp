@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
   else
     engine::Random::seedFromEntropy();
 
+  config.observer = [](const bots::PlainTurn& turn) {
+    if (turn.decision) bots::WriteLog(*turn.decision);
+  };
   const bots::PlainDealResult r = bots::PlayPlainDeal(config);
   std::printf("A deal at %d seats, %d pack(s)%s, %s mode; seat %d deals.\n", r.N, r.deckCount,
               config.hasJoker ? " with jokers" : "", config.mode == Enums::GameMode::Hide ? "hide" : "katte",
