@@ -85,8 +85,12 @@ void Engine::frame(double realSeconds) {
   if (updaterHoles_ > 0) compactUpdaters();
 }
 
+bool Engine::everyFrameWork() const {
+  return hasPendingScene_ || !starts_.empty() || scheduler_->hasFrameWork() || scheduler_->anyConditionReady();
+}
+
 double Engine::nextWakeDelay() const {
-  if (hasPendingScene_ || !starts_.empty() || scheduler_->hasFrameWork()) return 0;
+  if (everyFrameWork()) return 0;
   double d = Scheduler::kNever;
   const double g = scheduler_->nextGameWake();
   if (g != Scheduler::kNever && timeScale_ > 0) d = std::min(d, (g - gameTime_) / timeScale_);
@@ -102,7 +106,7 @@ double Engine::stepHeadless(double frameStep) {
   const double r = scheduler_->nextRealWake();
   if (r != Scheduler::kNever) timer = std::min(timer, r - realTime_);
   if (timer < 0) timer = 0;
-  const bool everyFrame = hasPendingScene_ || !starts_.empty() || scheduler_->hasFrameWork();
+  const bool everyFrame = everyFrameWork();
   double dt = everyFrame ? std::min(frameStep, timer) : timer;
   if (std::isinf(dt)) dt = frameStep;
   frame(dt);

@@ -41,9 +41,9 @@ class Engine {
   void frame(double realSeconds);
 
   // Headless stepping: the real seconds until something is due. 0 while work
-  // runs every frame (a sequence waiting a frame or the frame's end, a pending
-  // first-frame step or scene load); +infinity when nothing at all is waiting
-  // on time.
+  // runs every frame (a sequence waiting a frame or the frame's end, a wait
+  // condition that already holds, a pending first-frame step or scene load);
+  // +infinity when nothing at all is waiting on time.
   double nextWakeDelay() const;
   // One headless frame: jumps the clock to the next wake-up, or advances by
   // `frameStep` while work runs every frame. Returns the real seconds advanced.
@@ -86,6 +86,7 @@ class Engine {
 
  private:
   friend class SceneManager;
+  bool everyFrameWork() const;
   void processSceneLoad();
   void runStarts();
   void runUpdates();

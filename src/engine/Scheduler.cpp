@@ -140,6 +140,13 @@ bool Scheduler::hasFrameWork() const {
   return !frame_.empty() || !frameNext_.empty() || !endOfFrame_.empty();
 }
 
+bool Scheduler::anyConditionReady() const {
+  for (const auto* list : {&conds_, &condsNext_})
+    for (const Cond& c : *list)
+      if (live(c.e) && (*c.condition)()) return true;
+  return false;
+}
+
 double Scheduler::nextGameWake() const {
   double w = gameTimers_.empty() ? kNever : gameTimers_.front().when;
   for (auto& t : pendingGame_) w = std::min(w, t.when);

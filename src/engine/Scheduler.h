@@ -32,6 +32,8 @@ class Scheduler {
   void endFrame();
 
   bool hasFrameWork() const;
+  // True when a sequence waits on a condition that already holds.
+  bool anyConditionReady() const;
   double nextGameWake() const;
   double nextRealWake() const;
   size_t waiting() const;
@@ -68,7 +70,7 @@ class Scheduler {
   std::vector<Slot> slots_{Slot{}};  // slot 0 is never used
   std::vector<uint32_t> freeSlots_;
   std::vector<Entry> frame_, frameNext_;
-  std::vector<Entry> endOfFrame_, endOfFrameNext_;
+  std::vector<Entry> endOfFrame_;
   bool inEndOfFrame_ = false;
   std::vector<Timer> gameTimers_, realTimers_, pendingGame_, pendingReal_;
   std::vector<Cond> conds_, condsNext_;

@@ -60,6 +60,14 @@ class AnimationManager : public engine::Component, public engine::Singleton<Anim
   // value then to `to` over `animTime` seconds.
   engine::Sequence ScaleAnimation(engine::GameObject* target, engine::Vec3 to, float animTime, float delay);
 
+  // The stake collection at the start of a deal: a coin stack showing the
+  // stake rises at every seat and flies to the pot (the last flight is
+  // awaited, the others run on this manager); then the player's coins fall by
+  // the stake once and the pot label shows the stake times the seats.
+  engine::Sequence CollectBootAmount();
+  // The coin flight of seat index i (seat id i + 1) showing `coins`.
+  engine::Sequence ShowBootCollectAnimation(int i, int coins);
+
  protected:
   void Awake() override;
   void OnCloned(const engine::CloneMap& map) override;

@@ -206,3 +206,21 @@ TEST_F(SequenceTest, DispatcherRunsQueuedActionsOnTheMainThreadInOrder) {
 }
 
 }  // namespace
+
+namespace {
+Sequence raiseLater(bool* flag) {
+  co_await WaitForSeconds(1);
+  *flag = true;
+}
+}  // namespace
+
+TEST_F(SequenceTest, HeadlessClockDoesNotJumpPastAConditionThatHolds) {
+  bool flag = false;
+  host->StartSequence(untilFlag(&t, &flag));
+  host->StartSequence(raiseLater(&flag));
+  host->StartSequence(waitsGame(&t, 10));
+  for (int i = 0; i < 5 && t.events.size() < 2; ++i) engine.stepHeadless(0.02);
+  ASSERT_EQ(t.events.size(), 2u);
+  EXPECT_EQ(t.events[1].substr(0, 4), "flag");
+  EXPECT_LT(Time::time(), 1.05) << "the condition is seen in the frame after it came true";
+}

@@ -20,6 +20,10 @@ class Event {
     entries_.push_back(
         {target, [method](Component* t, Args... a) { (static_cast<C*>(t)->*method)(a...); }, {}});
   }
+  // Removes every action bound to `target`.
+  void RemoveListener(const Component* target) {
+    std::erase_if(entries_, [target](const Entry& e) { return e.target == target; });
+  }
   void RemoveAllListeners() { entries_.clear(); }
   size_t listenerCount() const { return entries_.size(); }
 

@@ -1,0 +1,304 @@
+#include "bots/Bot.h"
+
+#include <algorithm>
+
+#include "bots/BotHelper.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "motion/AnimationManager.h"
+#include "motion/Rotator.h"
+#include "progress/Constants.h"
+#include "progress/UserDP.h"
+#include "shell/SoundManager.h"
+#include "table/BoardManager.h"
+#include "table/Card.h"
+#include "table/Dealer.h"
+#include "table/RandomPlayerManager.h"
+#include "table/TrickHelper.h"
+
+namespace {
+using Anim = AnimationManager;
+}
+
+bool Bot::SortCards::operator()(const Card* a, const Card* b) const { return a->CompareTo(*b) < 0; }
+
+void Bot::Awake() {
+  if (chatBox) chatBox->SetActive(false);
+  if (turnStatus) turnStatus->SetActive(false);
+}
+
+void Bot::OnEnable() {
+  Dealer::OnCardDealt.add(this, [this] { OnCardDealt(); });
+}
+
+void Bot::OnDisable() { Dealer::OnCardDealt.remove(this); }
+
+void Bot::OnCloned(const engine::CloneMap& map) {
+  map.remap(handTransform);
+  map.remap(playerName);
+  map.remap(playerImage);
+  map.remap(turnStatus);
+  map.remap(groupRing);
+  map.remap(chatBox);
+  map.remap(hiddenCard);
+}
+
+void Bot::updatePlayer(int dp) {
+  const auto& names = RandomPlayerManager::playerNames;
+  if (playerName && dp >= 0 && dp < int(names.size())) playerName->text = names[std::size_t(dp)];
+  if (playerImage) playerImage->sprite = UserDP::getSprite(dp);
+}
+
+void Bot::addCard(CardValue* cv) {
+  engine::GameObject* g = engine::GameObject::Instantiate(*Dealer::instance->cardTemplate, handTransform);
+  Card* card = g->GetComponent<Card>();
+  card->CV = cv;
+  card->isFaceUp = true;
+  card->ShowCard();
+  // Only the human's cards forward clicks.
+  if (auto* button = g->GetComponent<engine::Button>()) button->interactable = false;
+  handCards[std::size_t(cv->Suit)].push_back(card);
+}
+
+void Bot::OnCardDealt() {
+  engine::Log::Write("OnCardDealt");
+  if (turnStatus) turnStatus->SetActive(false);
+  SortHand();
+}
+
+void Bot::SortHand() {
+  for (int s = 1; s <= 4; ++s)
+    std::stable_sort(handCards[std::size_t(s)].begin(), handCards[std::size_t(s)].end(), SortCards{});
+}
+
+int Bot::cardCount() const {
+  int n = 0;
+  for (const auto& list : handCards) n += int(list.size());
+  return n;
+}
+
+bool Bot::isMyTurn() const { return BoardManager::instance->currentTurn == playerId; }
+
+Bot::HandView Bot::handView() const {
+  HandView hand;
+  for (const auto& list : handCards)
+    for (Card* c : list) {
+      hand.values.push_back(c->CV);
+      hand.cards.push_back(c);
+    }
+  return hand;
+}
+
+bots::BotView Bot::makeView(const HandView& hand) const {
+  const BoardManager* board = BoardManager::instance;
+  bots::BotView view;
+  view.playerId = playerId;
+  view.hand = hand.values;
+  view.Hakam = board->Hakam;
+  view.hasJoker = Dealer::hasJoker;
+  view.gameMode = BoardManager::gameMode;
+  view.trick = board->currentTrick;
+  view.remaining = &board->remainingCards;
+  view.helper = &BotHelper::instance->knowledge;
+  view.handsPlayed = board->handsPlayed;
+  view.hideCardPlayer = board->hideCardPlayer;
+  view.hiddenCard = hiddenCard ? hiddenCard->GetComponent<Card>()->CV : nullptr;
+  return view;
+}
+
+Card* Bot::apply(const bots::BotDecision& d, const HandView& hand) {
+  bots::WriteLog(d);
+  bots::ApplyKnowledge(BotHelper::instance->knowledge, d, playerId);
+  if (d.chat) ShowChatBox(d.chat);
+  BoardManager* board = BoardManager::instance;
+  if (d.declaredHakam != 0 && board->Hakam == 0) {
+    board->Hakam = d.declaredHakam;
+    board->StartSequence(board->ShowHakam());
+  }
+  if (d.handIndex < 0 || d.handIndex >= int(hand.cards.size())) return nullptr;
+  return hand.cards[std::size_t(d.handIndex)];
+}
+
+Card* Bot::firstCard() const {
+  for (const auto& list : handCards)
+    if (!list.empty()) return list.front();
+  return nullptr;
+}
+
+void Bot::requestOpening() {
+  BoardManager::instance->OpenHiddenCard();
+  answerPending_ = true;
+  StartSequence(ThrowHakamCard());
+}
+
+Card* Bot::ChooseCard() {
+  // With only its hidden card left (every seat followed suit so far), a
+  // hider is asked too: the strategies then ask for the card to be turned
+  // over and the seat leads it after the reveal.
+  const HandView hand = handView();
+  const bots::BotDecision d = bots::ChooseCard(makeView(hand));
+  Card* card = apply(d, hand);
+  if (d.openHiddenCard) {
+    requestOpening();
+    return nullptr;
+  }
+  return card;
+}
+
+engine::Sequence Bot::turnHandler() {
+  if (turnStatus) turnStatus->SetActive(true);
+  isPlayed = false;
+  co_await engine::WaitForSeconds(0.5f);
+  co_await Play();
+  co_await engine::WaitUntil([this] { return isPlayed; });
+  if (turnStatus) turnStatus->SetActive(false);
+}
+
+engine::Sequence Bot::Play() {
+  Card* card = ChooseCard();
+  if (!card) {
+    if (answerPending_) co_return;
+    // No strategy answer although the hand holds cards (a katte call with a
+    // hand of jokers only): the turn must still produce a card.
+    card = firstCard();
+    if (!card) co_return;
+    engine::Log::Write("No card chosen: playing the first card of the hand");
+  }
+  OnCardChoose(card);
+  co_await engine::WaitUntil([this] { return isPlayed; });
+}
+
+engine::Sequence Bot::ThrowHakamCard() {
+  co_await engine::WaitForSeconds(3.0f);
+  // The 3 s outlast the reveal; should this seat's own card still be on its
+  // way back (late frames), the answer waits for it.
+  if (hiddenCard) co_await engine::WaitUntil([this] { return hiddenCard == nullptr; });
+  answerPending_ = false;
+  const HandView hand = handView();
+  if (hand.values.empty()) co_return;
+  const bots::BotDecision d = bots::ThrowHakamCard(makeView(hand));
+  Card* card = apply(d, hand);
+  if (!card) card = firstCard();
+  OnCardChoose(card);
+}
+
+void Bot::OnCardChoose(Card* g) {
+  if (!g || !isMyTurn()) return;
+  BoardManager* board = BoardManager::instance;
+  board->addToTrick(g->gameObject(), playerId);
+  StartSequence(showAnimation(g->gameObject()));
+  SoundManager::Play(Enums::Sound::CardPut);
+  std::erase(handCards[std::size_t(g->CV->Suit)], g);
+  isPlayed = true;
+  board->removeFromRemainCards(*g->CV);
+}
+
+engine::Sequence Bot::showAnimation(engine::GameObject* g) {
+  engine::GameObject* slot = TrickHelper::instance->trickCards[std::size_t(playerId - 1)];
+  g->SetParent(slot, true);
+  g->setRotation(slot->rotation() * engine::Quat::Euler({0, 0, -180}));
+  slot->SetAsLastSibling();
+  const engine::Vec3 target = slot->position();
+  g->setSize({Constants::trickCardSize.x, Constants::trickCardSize.y});
+  Anim* anim = Anim::instance;
+  StartSequence(anim->Rotation(g, {0, 0, 180}, 0.3f));
+  co_await anim->TranslateDealerCardTo(g, target, 0.5f, Anim::MoveType::Time);
+  TrickHelper::instance->addCardToTricksHand(g, playerId);
+}
+
+engine::Sequence Bot::HideCard() {
+  BoardManager::instance->hideCardPlayer = playerId;
+  if (turnStatus) turnStatus->SetActive(true);
+  hideCard = true;
+  co_await Hide();
+}
+
+engine::Sequence Bot::Hide() {
+  const HandView hand = handView();
+  const bots::BotDecision d = bots::ChooseCardToHide(makeView(hand));
+  bots::WriteLog(d);
+  if (d.handIndex >= 0 && d.handIndex < int(hand.cards.size()))
+    OnHideCard(hand.cards[std::size_t(d.handIndex)]->gameObject());
+  else
+    hideCard = false;  // nothing but jokers: nothing can be hidden
+  co_await engine::WaitUntil([this] { return !hideCard; });
+}
+
+void Bot::OnHideCard(engine::GameObject* g) {
+  engine::Log::Write("I'm hiding this card");
+  hiddenCard = g;
+  Card* card = g->GetComponent<Card>();
+  card->isFaceUp = false;
+  card->ShowCard();
+  g->setSize({Constants::trickCardSize.x, Constants::trickCardSize.y});
+  std::erase(handCards[std::size_t(card->CV->Suit)], card);
+  hideCard = false;
+  StartSequence(animateHiddenCard(g));
+}
+
+engine::Sequence Bot::animateHiddenCard(engine::GameObject* g) {
+  g->SetParent(gameObject(), false);
+  g->SetAsFirstSibling();
+  g->localPosition = engine::Vec3::zero();
+  if (!g->GetComponent<Rotator>()) g->AddComponent<Rotator>();
+  co_await engine::WaitForSeconds(0.0f);
+}
+
+void Bot::OpenHiddenCard() {
+  if (!hiddenCard) return;
+  Card* card = hiddenCard->GetComponent<Card>();
+  card->isFaceUp = true;
+  card->ShowCard();
+  BoardManager::instance->Hakam = card->CV->Suit;
+  StartSequence(animateHiddenCardOpen());
+  SoundManager::Play(Enums::Sound::GameDeclare);
+}
+
+engine::Sequence Bot::animateHiddenCardOpen() {
+  engine::GameObject* g = hiddenCard;
+  Card* card = g->GetComponent<Card>();
+  BoardManager* board = BoardManager::instance;
+  Anim* anim = Anim::instance;
+  if (auto* spin = g->GetComponent<Rotator>()) spin->setEnabled(false);
+  engine::GameObject* stock = Dealer::instance->deckTransform;
+  g->SetParent(stock, true);
+  g->SetAsLastSibling();
+  g->localRotation = engine::Quat::identity();
+  if (board->overlay) board->overlay->SetActive(true);
+  co_await anim->TranslateTo(g, stock->position(), 0.5f, Anim::MoveType::Time);
+  card->isFaceUp = true;
+  card->ShowCard();
+  co_await anim->RunScaleAnimation(g, {1.5f, 1.5f, 0.0f}, 1.2f, 0.0f);
+  if (board->overlay) board->overlay->SetActive(false);
+  g->SetParent(handTransform, false);
+  g->localRotation = engine::Quat::identity();
+  g->localScale = engine::Vec3::one();
+  handCards[std::size_t(card->CV->Suit)].push_back(card);
+  hiddenCard = nullptr;
+  SortHand();
+  board->StartSequence(board->ShowHakam());
+}
+
+void Bot::addInfo(int suit) { BotHelper::instance->knowledge.addInfo(suit, playerId); }
+
+void Bot::ShowChatBox(const std::string& msg) {
+  if (!chatBox) return;
+  if (auto* text = chatBox->GetComponentInChildren<engine::Text>(true)) text->text = msg;
+  chatBox->SetActive(true);
+  StartSequence(WaitAndDo(1.25f, [box = chatBox] { box->SetActive(false); }));
+}
+
+engine::Sequence Bot::WaitAndDo(float time, std::function<void()> callback) {
+  co_await engine::WaitForSeconds(time);
+  callback();
+}
+
+void Bot::HideCards() {
+  if (!handTransform) return;
+  auto* group = handTransform->GetComponent<engine::CanvasGroup>();
+  if (!group) return;
+  if (group->alpha == 0.0f)
+    group->alpha = 1.0f;
+  else if (group->alpha == 1.0f)
+    group->alpha = 0.0f;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A computer seat: its hand (one list per suit value, lists 1 to 4 sorted
+// ascending), its turn, the choice of its card through the plain strategies,
+// the flight of the played card to the trick, and its part in the trump
+// declaration (hiding a card, turning it over, answering the reveal).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bots/rules/BotDecision.h"
+#include "engine/Component.h"
+#include "engine/Sequence.h"
+#include "engine/ui/Widgets.h"
+#include "table/rules/CardValue.h"
+
+class Card;
+
+class Bot : public engine::Component {
+ public:
+  // Orders two cards by suit, then rank.
+  struct SortCards {
+    bool operator()(const Card* a, const Card* b) const;
+  };
+
+  engine::GameObject* handTransform = nullptr;
+  engine::Text* playerName = nullptr;
+  engine::Image* playerImage = nullptr;
+  engine::GameObject* turnStatus = nullptr;
+  engine::Image* groupRing = nullptr;
+  engine::GameObject* chatBox = nullptr;
+  int32_t playerId = 0;
+  std::array<std::vector<Card*>, 5> handCards;
+  engine::GameObject* hiddenCard = nullptr;
+  bool hideCard = false;
+  bool isPlayed = false;
+
+  void updatePlayer(int dp);
+  void addCard(CardValue* cv);
+  void OnCardDealt();
+  void SortHand();
+  engine::Sequence turnHandler();
+  engine::Sequence Play();
+  // The card the strategies choose; none when this seat has just asked for
+  // the hidden card to be turned over (ThrowHakamCard then plays).
+  Card* ChooseCard();
+  void OnCardChoose(Card* g);
+  bool isMyTurn() const;
+  engine::Sequence showAnimation(engine::GameObject* g);
+
+  engine::Sequence HideCard();
+  engine::Sequence Hide();
+  void OnHideCard(engine::GameObject* g);
+  void OpenHiddenCard();
+  engine::Sequence ThrowHakamCard();
+
+  void addInfo(int suit);
+  void ShowChatBox(const std::string& msg);
+  engine::Sequence WaitAndDo(float time, std::function<void()> callback);
+  void HideCards();
+
+  // Cards in hand, all suits.
+  int cardCount() const;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  // The hand as the strategies see it (jokers, then Clubs .. Spades, each
+  // ascending) with the card object of each entry.
+  struct HandView {
+    std::vector<CardValue*> values;
+    std::vector<Card*> cards;
+  };
+  HandView handView() const;
+  bots::BotView makeView(const HandView& hand) const;
+  // Applies what a decision asks of the table and returns its card.
+  Card* apply(const bots::BotDecision& d, const HandView& hand);
+  engine::Sequence animateHiddenCard(engine::GameObject* g);
+  engine::Sequence animateHiddenCardOpen();
+  // Asks for the hidden card to be turned over and answers 3 s later.
+  void requestOpening();
+  Card* firstCard() const;
+
+  // ThrowHakamCard will play this seat's card.
+  bool answerPending_ = false;
+};

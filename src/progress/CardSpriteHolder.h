@@ -1,0 +1,25 @@
+#pragma once
+// The card art the player chose in the theme shop: the face set and the back.
+// The choices are class-level and follow the shop at once; the holder reads
+// the stored choices when it is created. Sprites are named "face/<set>/<i>"
+// (set 1 to 7, i the 53-face order: Clubs 2..Ace, Diamonds, Hearts, Spades,
+// joker) and "back/<i>".
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Singleton.h"
+#include "engine/ui/Widgets.h"
+
+class CardSpriteHolder : public engine::Component, public engine::Singleton<CardSpriteHolder> {
+ public:
+  static inline int cardFace = 0;
+  static inline int cardBack = 0;
+
+  // The chosen face set: cardFace 1 to 6 gives sets 2 to 7, anything else set 1.
+  static std::vector<engine::SpriteRef> GetFaceSprite();
+  // The chosen back.
+  static engine::SpriteRef GetBackSprite();
+
+ protected:
+  void Awake() override;
+};

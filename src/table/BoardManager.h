@@ -1,0 +1,83 @@
+#pragma once
+// The controller of one deal: the trick loop (thirteen tricks, one turn per
+// seat from the leader on, each awaited), the winner of every trick, the
+// cards not yet played, the trump declaration's table side and the end of
+// the deal. It owns the deal's deck: every card object points into it.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Sequence.h"
+#include "engine/Singleton.h"
+#include "engine/ui/Widgets.h"
+#include "table/rules/CardValue.h"
+#include "table/rules/Deck.h"
+#include "table/rules/GameMode.h"
+#include "table/rules/RemainingCards.h"
+
+class BoardManager : public engine::Component, public engine::Singleton<BoardManager> {
+ public:
+  using ArrangeCardValues = ::ArrangeCardValues;
+
+  // Table configuration, written by the menu; lives for the whole run.
+  static inline Enums::GameMode gameMode = Enums::GameMode::Katte;
+  static inline int32_t betAmount = 0;
+
+  engine::GameObject* overlay = nullptr;
+  engine::Text* betCoins = nullptr;
+  engine::GameObject* rateUsPopup = nullptr;
+  // Seat id k at position k - 1: the bots, then the human.
+  std::vector<engine::GameObject*> Players;
+  int32_t Hakam = 0;
+  int32_t currentTurn = 0;
+  int32_t hideCardPlayer = 0;
+  int32_t handsPlayed = 0;
+  std::vector<Move> currentTrick;
+  RemainingCards remainingCards;
+
+  // A fresh deck for this deal; it fills remainingCards.
+  Deck& newDeck(int deckCount, bool hasJoker);
+  Deck* deck() const { return deck_.get(); }
+
+  // Dealer.OnCardDealt listener.
+  void OnCardDealt();
+  engine::Sequence StartGame();
+  engine::Sequence TurnHandler();
+  engine::Sequence EvaluateTrick();
+  engine::Sequence GameOver();
+  engine::Sequence showTrickAnimation(int winner);
+
+  void addToTrick(engine::GameObject* c, int pId);
+  int getTrickWinner() const;
+  // Only asked while the trick holds a card.
+  const Move* GetMaxTrickMove() const;
+  bool TrickContainsMindi() const;
+  CardValue GetMaxCardFromRemainingCards(int suit) const { return remainingCards.maxOf(suit); }
+  void removeFromRemainCards(const CardValue& cv);
+  void SortRemaingCard() { remainingCards.sort(); }
+
+  // Trump declaration.
+  engine::Sequence HideCard();
+  void OpenHiddenCard();
+  engine::Sequence ShowHakam();
+  void IgnoreJokers();
+
+  void PauseGame();
+  void HideBotsCard();
+  void RateUs();
+
+  // The rate-us prompt after a deal: every 5th deal until the player rated,
+  // and again every 100th deal after rating (clearing the flag). Returns
+  // whether to show it and writes the flag to keep.
+  static bool shouldShowRateUs(int gamesPlayed, int& rateUsFlag);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+ private:
+  std::unique_ptr<Deck> deck_;
+};

@@ -1,0 +1,45 @@
+#include "table/HakamManager.h"
+
+#include "engine/GameObject.h"
+#include "motion/AnimationManager.h"
+#include "shell/SoundManager.h"
+#include "table/BoardManager.h"
+
+void HakamManager::Awake() {
+  if (!MakeSingleton(this)) return;
+  if (hakamDisplay) hakamDisplay->SetActive(false);
+}
+
+void HakamManager::ShowHakam(int i) {
+  if (hakamDisplay && hakamDisplay->childCount() > 0 && i >= 1 && i <= int(hakamSprite.size()))
+    if (auto* image = hakamDisplay->child(0)->GetComponent<engine::Image>())
+      image->sprite = hakamSprite[std::size_t(i - 1)];
+  StartSequence(badgeAnimation());
+  SoundManager::Play(Enums::Sound::DiamondSparkle);
+  BoardManager::instance->IgnoreJokers();
+}
+
+engine::Sequence HakamManager::badgeAnimation() {
+  engine::GameObject* badge = hakamDisplay;
+  if (!badge) co_return;
+  engine::GameObject* overlay = BoardManager::instance->overlay;
+  const engine::Vec3 corner = badge->localPosition;
+  if (overlay) overlay->SetActive(true);
+  badge->SetAsLastSibling();
+  badge->setAnchors({0.5f, 0.5f});
+  badge->localPosition = engine::Vec3::zero();
+  badge->SetActive(true);
+  AnimationManager* anim = AnimationManager::instance;
+  co_await anim->ScaleAnimation(badge, {1.3f, 1.3f, 1.3f}, 0.7f, 0.0f);
+  if (overlay) overlay->SetActive(false);
+  // Back to where it sits, expressed in the centre anchor it moves with.
+  badge->setAnchors({1.0f, 1.0f});
+  badge->localPosition = corner;
+  const engine::Vec3 cornerWorld = badge->position();
+  badge->setAnchors({0.5f, 0.5f});
+  badge->localPosition = engine::Vec3::zero();
+  co_await anim->TranslateTo(badge, cornerWorld, 0.5f, AnimationManager::MoveType::Time);
+  badge->setAnchors({1.0f, 1.0f});
+  badge->localPosition = corner;
+  badge->localScale = engine::Vec3::one();
+}

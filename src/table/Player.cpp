@@ -1,0 +1,312 @@
+#include "table/Player.h"
+
+#include <algorithm>
+
+#include "bots/BotHelper.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "motion/AnimationManager.h"
+#include "motion/Rotator.h"
+#include "progress/MediaSelector.h"
+#include "progress/UserDP.h"
+#include "progress/UserPrefs.h"
+#include "shell/SoundManager.h"
+#include "table/BoardManager.h"
+#include "table/Card.h"
+#include "table/Dealer.h"
+#include "table/TrickHelper.h"
+
+namespace {
+using Anim = AnimationManager;
+}
+
+bool Player::SortCards::operator()(const Card* a, const Card* b) const { return a->CompareTo(*b) < 0; }
+
+void Player::Awake() {
+  if (chatBox) chatBox->SetActive(false);
+  if (!MakeSingleton(this)) return;
+  if (turnStatus) turnStatus->SetActive(false);
+}
+
+void Player::OnEnable() {
+  Dealer::OnCardDealt.add(this, [this] { OnCardDealt(); });
+}
+
+void Player::OnDisable() { Dealer::OnCardDealt.remove(this); }
+
+void Player::Start() {
+  if (playerName) playerName->text = UserPrefs::UserName.get();
+  const int dp = engine::Settings::GetInt("DP");
+  if (dp > 3)
+    MediaSelector::SetUserProfilePic(playerImage);
+  else if (playerImage)
+    playerImage->sprite = UserDP::getSprite(dp);
+}
+
+bool Player::isMyTurn() const { return BoardManager::instance->currentTurn == playerId; }
+
+std::vector<const CardValue*> Player::handValues() const {
+  std::vector<const CardValue*> values;
+  values.reserve(handCards.size());
+  for (const Card* c : handCards) values.push_back(c->CV);
+  return values;
+}
+
+bool Player::hasThisSuitCard(int suit) const { return HumanRules::hasThisSuitCard(handValues(), suit); }
+
+Card* Player::GetAnyCardThanJoker() const {
+  const int i = HumanRules::GetAnyCardThanJoker(handValues());
+  return i < 0 ? nullptr : handCards[std::size_t(i)];
+}
+
+void Player::addCard(CardValue* cv) {
+  engine::GameObject* g = engine::GameObject::Instantiate(*Dealer::instance->cardTemplate, handTransform);
+  Card* card = g->GetComponent<Card>();
+  card->CV = cv;
+  card->isFaceUp = false;
+  card->ShowCard();
+  card->setPlayable(true);
+  handCards.push_back(card);
+}
+
+void Player::OnCardDealt() {
+  engine::Log::Write("OnCardDealt");
+  if (BoardManager::gameMode == Enums::GameMode::Hide && isMyTurn()) {
+    engine::Log::Write("I have to hide one card");
+    return;
+  }
+  SortHand();
+  StartSequence(OpenCards());
+}
+
+void Player::SortHand() {
+  std::stable_sort(handCards.begin(), handCards.end(), SortCards{});
+  for (Card* c : handCards) c->gameObject()->SetAsLastSibling();
+}
+
+engine::Sequence Player::OpenCards() {
+  SoundManager::Play(Enums::Sound::CardShuffleCut);
+  const std::vector<Card*> cards = handCards;
+  for (Card* c : cards) {
+    // A card may have been played while the hand was turning up.
+    if (std::find(handCards.begin(), handCards.end(), c) == handCards.end()) continue;
+    c->isFaceUp = true;
+    c->ShowCard();
+    // While the seat is acting its legal cards are already set: turning the
+    // hand up must not unlock the others (a joker must not become leadable).
+    if (!acting_) c->setPlayable(true);
+    co_await engine::WaitForSeconds(0.02f);
+  }
+}
+
+void Player::applyMask(const HumanRules::CardMask& mask) {
+  for (size_t i = 0; i < handCards.size(); ++i) handCards[i]->setPlayable(mask.test(i));
+}
+
+void Player::enableCards(bool enableJoker) { applyMask(HumanRules::enableCards(handValues(), enableJoker)); }
+
+void Player::disableCards() { applyMask(HumanRules::disableCards(handValues())); }
+
+void Player::enableOnlyThis(int suit) { applyMask(HumanRules::enableOnlyThis(handValues(), suit)); }
+
+void Player::addInfo(int suit) { BotHelper::instance->knowledge.addInfo(suit, playerId); }
+
+engine::Sequence Player::turnHandler() {
+  SoundManager::Play(Enums::Sound::Ding);
+  if (turnStatus) turnStatus->SetActive(true);
+  isPlayed = false;
+  acting_ = true;
+  answersOpening_ = false;
+  ChangeCardState();
+  co_await Play();
+  if (turnStatus) turnStatus->SetActive(false);
+}
+
+engine::Sequence Player::Play() {
+  co_await engine::WaitUntil([this] { return isPlayed; });
+  acting_ = false;
+  answersOpening_ = false;
+  enableCards(true);
+}
+
+void Player::ChangeCardState() {
+  BoardManager* board = BoardManager::instance;
+  const std::vector<const CardValue*> hand = handValues();
+  if (hand.empty()) {
+    // The hider's last card is still face down: every seat followed suit in
+    // every trick so far. The seat turns its own hidden card over (its suit
+    // becomes trump) and plays it once it is back in the hand.
+    if (hiddenCard && board->Hakam == 0 && board->hideCardPlayer == playerId) {
+      answersOpening_ = true;
+      board->OpenHiddenCard();
+    }
+    return;
+  }
+  const HumanRules::TurnCards turn =
+      HumanRules::legalCards(hand, board->currentTrick, board->Hakam, BoardManager::gameMode);
+  if (turn.missingSuit != 0) addInfo(turn.missingSuit);
+  if (turn.owesHakam) {
+    hakamPadvani = true;
+    ShowChatBox(std::string(HumanRules::kHakamChatMessage));
+  }
+  if (turn.openHiddenCard) {
+    answersOpening_ = true;
+    board->OpenHiddenCard();
+    applyMask(HumanRules::afterHiddenCardOpened(hand, board->Hakam));
+    return;
+  }
+  applyMask(turn.playable);
+}
+
+void Player::OnCardClick(engine::GameObject* g) {
+  Card* card = g ? g->GetComponent<Card>() : nullptr;
+  if (!card || std::find(handCards.begin(), handCards.end(), card) == handCards.end()) return;
+  BoardManager* board = BoardManager::instance;
+  switch (HumanRules::classifyClick(isMyTurn(), isPlayed, hideCard)) {
+    case HumanRules::ClickAction::Play: {
+      const bool leads = board->currentTrick.empty();
+      const HumanRules::PlayEffects effects = HumanRules::onCardPlayed(
+          *card->CV, leads, BotHelper::instance->GetMangeliUttr(playerId), board->Hakam, hakamPadvani);
+      if (effects.recordMangeliUtter) {
+        engine::Log::Write("User Mangeli Utter: " + std::to_string(card->CV->Suit));
+        BotHelper::instance->addToMangeliUtter(card->CV->Suit, playerId);
+      }
+      board->addToTrick(g, playerId);
+      StartSequence(showAnimation(g));
+      SoundManager::Play(Enums::Sound::CardPut);
+      card->setPlayable(false);
+      if (card->cardImage) card->cardImage->color = engine::Color::white();
+      std::erase(handCards, card);
+      if (hakamPadvani) {
+        if (board->Hakam == 0)
+          ChooseHakam(g);
+        else
+          hakamPadvani = false;
+      }
+      isPlayed = true;
+      board->removeFromRemainCards(*card->CV);
+      break;
+    }
+    case HumanRules::ClickAction::Hide:
+      OnHideCard(g);
+      hideCard = false;
+      break;
+    case HumanRules::ClickAction::Ignore:
+      break;
+  }
+}
+
+void Player::ChooseHakam(engine::GameObject* g) {
+  Card* card = g->GetComponent<Card>();
+  if (card->isJoker()) return;  // the declaration stays owed
+  BoardManager* board = BoardManager::instance;
+  board->Hakam = card->CV->Suit;
+  board->StartSequence(board->ShowHakam());
+  hakamPadvani = false;
+}
+
+engine::Sequence Player::showAnimation(engine::GameObject* g) {
+  engine::GameObject* slot = TrickHelper::instance->trickCards[std::size_t(playerId - 1)];
+  g->SetParent(slot, true);
+  slot->SetAsLastSibling();
+  Anim* anim = Anim::instance;
+  StartSequence(anim->Rotation(g, {0, 0, 180}, 0.3f));
+  co_await anim->TranslateDealerCardTo(g, slot->position(), 0.5f, Anim::MoveType::Time);
+  TrickHelper::instance->addCardToTricksHand(g, playerId);
+}
+
+engine::Sequence Player::HideCard() {
+  BoardManager::instance->hideCardPlayer = playerId;
+  if (turnStatus) turnStatus->SetActive(true);
+  hideCard = true;
+  isPlayed = true;
+  co_await Hide();
+  if (turnStatus) turnStatus->SetActive(false);
+}
+
+engine::Sequence Player::Hide() {
+  co_await engine::WaitUntil([this] { return !hideCard; });
+}
+
+void Player::OnHideCard(engine::GameObject* g) {
+  engine::Log::Write("I'm hiding this card");
+  const auto clicked = std::find(handCards.begin(), handCards.end(), g->GetComponent<Card>());
+  const int at = HumanRules::cardToHide(handValues(), int(clicked - handCards.begin()));
+  if (at < 0) return;
+  Card* card = handCards[std::size_t(at)];
+  hiddenCard = card->gameObject();
+  card->setPlayable(false);
+  card->isFaceUp = false;
+  card->ShowCard();
+  handCards.erase(handCards.begin() + at);
+  hideCard = false;
+  StartSequence(animateHiddenCard(hiddenCard));
+}
+
+engine::Sequence Player::animateHiddenCard(engine::GameObject* g) {
+  co_await Anim::instance->TranslateTo(g, hiddenCardTransform->position(), 0.5f, Anim::MoveType::Time);
+  g->SetParent(hiddenCardTransform, false);
+  g->SetAsFirstSibling();
+  g->localPosition = engine::Vec3::zero();
+  if (!g->GetComponent<Rotator>()) g->AddComponent<Rotator>();
+  co_await engine::WaitForEndOfFrame();
+  SortHand();
+  co_await OpenCards();
+}
+
+void Player::OpenHiddenCard() {
+  if (!hiddenCard) return;
+  BoardManager::instance->Hakam = hiddenCard->GetComponent<Card>()->CV->Suit;
+  SoundManager::Play(Enums::Sound::GameDeclare);
+  StartSequence(animateHiddenCardOpen());
+}
+
+engine::Sequence Player::animateHiddenCardOpen() {
+  engine::GameObject* g = hiddenCard;
+  Card* card = g->GetComponent<Card>();
+  BoardManager* board = BoardManager::instance;
+  Anim* anim = Anim::instance;
+  if (auto* spin = g->GetComponent<Rotator>()) spin->setEnabled(false);
+  engine::GameObject* stock = Dealer::instance->deckTransform;
+  g->SetParent(stock, true);
+  g->SetAsLastSibling();
+  g->localRotation = engine::Quat::identity();
+  if (board->overlay) board->overlay->SetActive(true);
+  co_await anim->TranslateTo(g, stock->position(), 0.5f, Anim::MoveType::Time);
+  card->isFaceUp = true;
+  card->ShowCard();
+  co_await anim->RunScaleAnimation(g, {1.5f, 1.5f, 1.0f}, 1.1f, 0.0f);
+  if (board->overlay) board->overlay->SetActive(false);
+  g->localScale = engine::Vec3::one();
+  co_await anim->TranslateTo(g, handTransform->position(), 0.5f, Anim::MoveType::Time);
+  g->SetParent(handTransform, false);
+  g->localPosition = engine::Vec3::zero();
+  card->setPlayable(true);
+  handCards.push_back(card);
+  hiddenCard = nullptr;
+  SortHand();
+  board->StartSequence(board->ShowHakam());
+  // The card came back while this seat still owes its card for the opening
+  // it caused: it may play only trumps (and jokers), now its own card included.
+  if (acting_ && !isPlayed) {
+    if (answersOpening_)
+      applyMask(HumanRules::afterHiddenCardOpened(handValues(), board->Hakam));
+    else
+      applyMask(
+          HumanRules::legalCards(handValues(), board->currentTrick, board->Hakam, BoardManager::gameMode)
+              .playable);
+  }
+}
+
+void Player::ShowChatBox(const std::string& msg) {
+  if (!chatBox) return;
+  if (auto* text = chatBox->GetComponentInChildren<engine::Text>(true)) text->text = msg;
+  chatBox->SetActive(true);
+  StartSequence(WaitAndDo(1.25f, [box = chatBox] { box->SetActive(false); }));
+}
+
+engine::Sequence Player::WaitAndDo(float time, std::function<void()> callback) {
+  co_await engine::WaitForSeconds(time);
+  callback();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The human seat, always the last seat (team 1). On each turn it makes
+// exactly the legal cards clickable, waits for a click and plays the clicked
+// card; it also hides a card as dealer in hide mode and declares the trump
+// in katte mode.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Sequence.h"
+#include "engine/Singleton.h"
+#include "engine/ui/Widgets.h"
+#include "table/rules/CardValue.h"
+#include "table/rules/HumanRules.h"
+
+class Card;
+
+class Player : public engine::Component, public engine::Singleton<Player> {
+ public:
+  // Orders two cards by suit, then rank.
+  struct SortCards {
+    bool operator()(const Card* a, const Card* b) const;
+  };
+
+  engine::GameObject* handTransform = nullptr;
+  engine::GameObject* turnStatus = nullptr;
+  engine::Text* playerName = nullptr;
+  engine::Image* playerImage = nullptr;
+  engine::GameObject* chatBox = nullptr;
+  engine::GameObject* hiddenCardTransform = nullptr;
+
+  // The hand in display order.
+  std::vector<Card*> handCards;
+  int32_t playerId = 0;
+  engine::GameObject* hiddenCard = nullptr;
+  bool hideCard = false;
+  // True outside the seat's turns (from creation on), so that a click before
+  // the first turn (the dealer's seat in the moment after the dealing) plays
+  // nothing.
+  bool isPlayed = true;
+  bool hakamPadvani = false;
+
+  void OnCardDealt();
+  void addCard(CardValue* cv);
+  engine::Sequence turnHandler();
+  void OnCardClick(engine::GameObject* g);
+
+  // Trump declaration.
+  engine::Sequence HideCard();
+  engine::Sequence Hide();
+  void OnHideCard(engine::GameObject* g);
+  void OpenHiddenCard();
+  void ChooseHakam(engine::GameObject* g);
+
+  void ShowChatBox(const std::string& msg);
+  bool isMyTurn() const;
+  bool hasThisSuitCard(int suit) const;
+  Card* GetAnyCardThanJoker() const;
+
+  void SortHand();
+  engine::Sequence OpenCards();
+  void ChangeCardState();
+  void enableCards(bool enableJoker);
+  void disableCards();
+  void enableOnlyThis(int suit);
+  void addInfo(int suit);
+
+  // Whether the seat is between the start of its turn and its card.
+  bool acting() const { return acting_; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+ private:
+  std::vector<const CardValue*> handValues() const;
+  void applyMask(const HumanRules::CardMask& mask);
+  engine::Sequence Play();
+  engine::Sequence showAnimation(engine::GameObject* g);
+  engine::Sequence animateHiddenCard(engine::GameObject* g);
+  engine::Sequence animateHiddenCardOpen();
+  engine::Sequence WaitAndDo(float time, std::function<void()> callback);
+
+  bool acting_ = false;
+  // This seat opened the hidden card on the current turn and owes a trump.
+  bool answersOpening_ = false;
+};

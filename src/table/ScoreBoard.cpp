@@ -1,0 +1,133 @@
+#include "table/ScoreBoard.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "progress/AchievementInterface.h"
+#include "progress/UserPrefs.h"
+#include "services/Admanager.h"
+#include "shell/SoundManager.h"
+#include "table/BoardManager.h"
+#include "table/Dealer.h"
+#include "table/ScoreBoardPlayer.h"
+
+namespace {
+
+void setNumber(engine::Text* label, int32_t value) {
+  if (label) label->text = std::to_string(value);
+}
+
+void playHandAnim(engine::Text* label) {
+  if (!label) return;
+  if (auto* animator = label->GetComponent<engine::Animator>()) animator->Play("handAnim");
+}
+
+}  // namespace
+
+void ScoreBoard::Awake() {
+  if (!MakeSingleton(this)) return;
+  if (mindiTakenAnimation) mindiTakenAnimation->SetActive(false);
+}
+
+void ScoreBoard::Start() {
+  if (winnerAnimationPopup) winnerAnimationPopup->SetActive(false);
+  if (scoreBoardPopup) scoreBoardPopup->SetActive(false);
+  team1Score.init();
+  team2Score.init();
+  ShowScores();
+  totalMindi = ScoreRules::totalMindi(Dealer::deckCount);
+  reqWinMindi = ScoreRules::reqWinMindi(Dealer::deckCount);
+}
+
+void ScoreBoard::setUpScoreBoard() {
+  lines_.clear();
+  for (int id = 1; id <= Dealer::noOfPlayer; ++id) {
+    engine::GameObject* parent = id % 2 == 1 ? team2Player : team1Player;
+    engine::GameObject* line = engine::GameObject::Instantiate(*winnerTemplate, parent);
+    auto* seatLine = line->GetComponent<ScoreBoardPlayer>();
+    seatLine->set(id);
+    lines_.emplace_back(id, seatLine);
+  }
+}
+
+void ScoreBoard::updateScore(int winner, const std::vector<Move>& hand) {
+  const ScoreRules::TrickScore trick = ScoreRules::updateScore(team1Score, team2Score, winner, hand);
+  playHandAnim(trick.team == 1 ? Team1Hand : Team2Hand);
+  if (trick.tens > 0 && mindiTakenAnimation) {
+    if (auto* text = mindiTakenAnimation->GetComponentInChildren<engine::Text>(true))
+      text->text = ScoreRules::mindiBannerText(trick.tens);
+    mindiTakenAnimation->SetActive(true);
+    StartSequence(WaitAndDo(0.8f, [banner = mindiTakenAnimation] { banner->SetActive(false); }));
+    if (trick.team == 1) SoundManager::Play(Enums::Sound::ScorePoint);
+  }
+  ShowScores();
+  checkWinner();
+}
+
+void ScoreBoard::ShowScores() {
+  setNumber(Team1Hand, team1Score.hand);
+  setNumber(Team1ClubMind, team1Score.clubMindi);
+  setNumber(Team1DiamondMindi, team1Score.dimondMindi);
+  setNumber(Team1HeartMindi, team1Score.heartMindi);
+  setNumber(Team1SpadeMindi, team1Score.spadeMindi);
+  setNumber(Team2Hand, team2Score.hand);
+  setNumber(Team2ClubMind, team2Score.clubMindi);
+  setNumber(Team2DiamondMindi, team2Score.dimondMindi);
+  setNumber(Team2HeartMindi, team2Score.heartMindi);
+  setNumber(Team2SpadeMindi, team2Score.spadeMindi);
+}
+
+void ScoreBoard::checkWinner() {
+  if (winnerTeam != 0) return;
+  const ScoreRules::DealResult result =
+      ScoreRules::checkWinner(team1Score, team2Score, totalMindi, reqWinMindi);
+  if (result.winnerTeam == 0) return;
+  winnerTeam = result.winnerTeam;
+  isMindiKot = result.isMindiKot;
+  if (result.countsMindikotAchievement) AchievementInterface::Increment(ScoreRules::kMindikotAchievement);
+  ShowScoreBoard();
+}
+
+void ScoreBoard::ShowScoreBoard() {
+  const int32_t bet = BoardManager::betAmount;
+  for (auto& [id, line] : lines_) {
+    if (ScoreRules::seatLineWinnerRing(id, winnerTeam)) line->activeWinnerRing();
+    line->setCoins(ScoreRules::seatLineAmount(id, winnerTeam, bet));
+  }
+  if (team1WinnerText) team1WinnerText->text = std::string(ScoreRules::teamResultText(1, winnerTeam));
+  if (team2WinnerText) team2WinnerText->text = std::string(ScoreRules::teamResultText(2, winnerTeam));
+  if (winnerTeam == 1) {
+    UserPrefs::Coins = UserPrefs::Coins + ScoreRules::playerCoinsChange(winnerTeam, bet);
+    for (std::string_view id : ScoreRules::kWinAchievements) AchievementInterface::Increment(id);
+  }
+  if (team1InfoText) team1InfoText->text = ScoreRules::teamInfoText(team1Score);
+  if (team2InfoText) team2InfoText->text = ScoreRules::teamInfoText(team2Score);
+  BoardManager::instance->handsPlayed = 13;
+  StartSequence(ShowAnimation());
+}
+
+engine::Sequence ScoreBoard::ShowAnimation() {
+  Admanager::HideBanner();
+  const Score& winner = winnerTeam == 1 ? team1Score : team2Score;
+  if (winnerTeam == 1) {
+    SoundManager::Play(Enums::Sound::GameAward);
+    UserPrefs::GamesWon = UserPrefs::GamesWon + 1;
+  } else {
+    SoundManager::Play(Enums::Sound::GameLoose);
+    if (explosionEffect1) explosionEffect1->SetActive(false);
+    if (explosionEffect2) explosionEffect2->SetActive(false);
+  }
+  if (winnerAnimationPanelText)
+    winnerAnimationPanelText->text = std::string(ScoreRules::headlineText(winnerTeam, isMindiKot));
+  if (winAniInfoText) winAniInfoText->text = ScoreRules::winnerDetailText(winnerTeam, winner);
+  if (winnerAnimationPopup) winnerAnimationPopup->SetActive(true);
+  if (Admanager::Adsenabled) Admanager::ShowInterstitial();
+  co_await engine::WaitForSeconds(4.0f);
+  if (winnerAnimationPopup) winnerAnimationPopup->SetActive(false);
+  if (scoreBoardPopup) scoreBoardPopup->SetActive(true);
+}
+
+engine::Sequence ScoreBoard::WaitAndDo(float time, std::function<void()> callback) {
+  co_await engine::WaitForSeconds(time);
+  callback();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// One seat's line on the result popup: avatar, name, winner ring and the
+// coins the seat won or lost.
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/ui/Widgets.h"
+
+class ScoreBoardPlayer : public engine::Component {
+ public:
+  engine::Image* image = nullptr;
+  engine::Text* name = nullptr;
+  engine::GameObject* animatedRing = nullptr;
+  engine::Text* coins = nullptr;
+
+  // Copies the avatar and name of seat id.
+  void set(int id);
+  void activeWinnerRing();
+  void setCoins(int64_t amt);
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
+};

@@ -1,0 +1,108 @@
+#include "table/SetupGameBoard.h"
+
+#include "bots/Bot.h"
+#include "engine/GameObject.h"
+#include "motion/AnimationManager.h"
+#include "shell/SoundManager.h"
+#include "table/BoardManager.h"
+#include "table/Card.h"
+#include "table/Dealer.h"
+#include "table/Player.h"
+#include "table/RandomPlayerManager.h"
+#include "table/ScoreBoard.h"
+#include "table/rules/TableRules.h"
+
+void SetupGameBoard::Awake() {
+  if (!MakeSingleton(this)) return;
+  StartSequence(setUpBoard());
+}
+
+void SetupGameBoard::ShowTableInfoText() {
+  if (deckCountText) deckCountText->text = TableRules::deckCountText(Dealer::deckCount);
+  if (gameModeText) gameModeText->text = std::string(TableRules::gameModeText(BoardManager::gameMode));
+  if (jokerText) jokerText->text = std::string(TableRules::jokerText(Dealer::hasJoker));
+}
+
+engine::Sequence SetupGameBoard::setUpBoard() {
+  ShowTableInfoText();
+  co_await engine::WaitForSeconds(0.5f);
+  SpawnBots();
+  co_await engine::WaitForSeconds(0.5f);
+  SoundManager::Play(Enums::Sound::ChipCollect);
+  co_await AnimationManager::instance->CollectBootAmount();
+  ChooseFirstDealer();
+}
+
+void SetupGameBoard::SpawnBots() {
+  BoardManager* board = BoardManager::instance;
+  board->Players.clear();
+  const int n = Dealer::noOfPlayer;
+  const int layout = TableRules::trickAreaTemplate(n);
+  const std::vector<engine::GameObject*>& seats =
+      layout == 2 ? eightPlayerTrans : (layout == 1 ? sixPlayerTrans : fourPlayerTrans);
+  const int bots = n - 1;
+  if (engine::GameObject* area = templateTrickHands[std::size_t(layout)])
+    engine::GameObject::Instantiate(*area, Dealer::instance->deckTransform);
+  const auto& dp = RandomPlayerManager::dp;
+  for (int i = 0; i < bots && i < int(seats.size()); ++i) {
+    engine::GameObject* seat = engine::GameObject::Instantiate(*templateBot, seats[std::size_t(i)]);
+    seat->name = "Bot " + std::to_string(i + 1);
+    Bot* bot = seat->GetComponent<Bot>();
+    bot->playerId = i + 1;
+    bot->updatePlayer(i < int(dp.size()) ? dp[std::size_t(i)] : 0);
+    if (bot->groupRing)
+      bot->groupRing->color = TableRules::isHumansTeam(i + 1) ? userGroupColor : botGroupColor;
+    board->Players.push_back(seat);
+  }
+  Player::instance->playerId = n;
+  board->Players.push_back(Player::instance->gameObject());
+  ScoreBoard::instance->setUpScoreBoard();
+}
+
+void SetupGameBoard::ChooseFirstDealer() {
+  if (Dealer::dealerPlyayerId == 0) {
+    StartSequence(DealRandomCard());
+    return;
+  }
+  Dealer::dealerPlyayerId = TableRules::nextDealer(Dealer::dealerPlyayerId, Dealer::noOfPlayer);
+  Dealer::instance->StartSequence(Dealer::instance->DistributeToAll());
+}
+
+engine::Sequence SetupGameBoard::DealRandomCard() {
+  Dealer* dealer = Dealer::instance;
+  const int n = Dealer::noOfPlayer;
+  // The draw cards point into these values until they are removed below.
+  std::vector<CardValue> values = TableRules::creatRandomCards(n);
+  co_await engine::WaitForSeconds(1.5f);
+  engine::GameObject* stockCard = dealer->createCard();
+  for (int seat = 1; seat <= n && seat <= int(values.size()); ++seat) {
+    engine::GameObject* g = dealer->createCard();
+    g->GetComponent<Card>()->CV = &values[std::size_t(seat - 1)];
+    drawCards_.push_back(g);
+    engine::GameObject* hand = Dealer::handOfSeat(seat);
+    StartSequence(flyDrawCard(g, hand ? hand->position() : g->position()));
+    SoundManager::Play(Enums::Sound::CardDeal2);
+  }
+  engine::GameObject::Destroy(stockCard);
+  Dealer::dealerPlyayerId = TableRules::chooseFirstDealer(values);
+  engine::GameObject* dealerSeat = BoardManager::instance->Players[std::size_t(Dealer::dealerPlyayerId - 1)];
+  if (Dealer::dealerPlyayerId == n) {
+    if (Player::instance->turnStatus) Player::instance->turnStatus->SetActive(true);
+  } else if (Bot* bot = dealerSeat->GetComponent<Bot>(); bot && bot->turnStatus) {
+    bot->turnStatus->SetActive(true);
+  }
+  co_await engine::WaitForSeconds(2.0f);
+  if (Player::instance->turnStatus) Player::instance->turnStatus->SetActive(false);
+  for (engine::GameObject* g : drawCards_) engine::GameObject::Destroy(g);
+  drawCards_.clear();
+  dealer->StartSequence(dealer->DistributeToAll());
+}
+
+engine::Sequence SetupGameBoard::flyDrawCard(engine::GameObject* card, engine::Vec3 to) {
+  co_await AnimationManager::instance->TranslateDealerCardTo(card, to, 0.35f,
+                                                             AnimationManager::MoveType::Time);
+  if (auto* c = card->GetComponent<Card>()) {
+    c->isFaceUp = true;
+    c->ShowCard();
+  }
+}
