@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/GameObject.h"
 
-class GameObject;
+namespace engine {
 
 class Scene {
  public:

@@ -1,0 +1,75 @@
+#include "table/GameSettings.h"
+
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "progress/UserPrefs.h"
+#include "services/Admanager.h"
+#include "shell/SceneController.h"
+#include "table/BoardManager.h"
+
+void GameSettings::Awake() {
+  if (settinButtonImage) settinButtonImage->sprite = slideIn ? slideInImg : slideOutImg;
+  if (animator) animator->SetBool("SlideIn", slideIn);
+  if (Overlay) Overlay->SetActive(false);
+  if (exit) exit->SetActive(false);
+}
+
+void GameSettings::Update() {
+  if (engine::Input::GetKeyDown(engine::Key::Escape) && exit && !exit->activeSelf()) {
+    exit->SetActive(true);
+    OnExitClick();
+  }
+}
+
+void GameSettings::OnExitClick() {
+  if (warningText) warningText->text = "Are You Sure You Want To Quit!";
+  engine::Time::setTimeScale(0);
+  Admanager::HideBanner();
+}
+
+void GameSettings::DoConfirmQuitYes() {
+  engine::Time::setTimeScale(1);
+  SceneController::LoadScene("MainMenu");
+  Admanager::DestroyBanner();
+  if (Admanager::Adsenabled) Admanager::ShowInterstitial();
+}
+
+void GameSettings::DoConfirmQuitNo() {
+  engine::Time::setTimeScale(1);
+  // The confirmation closes with its answer.
+  if (exit) exit->SetActive(false);
+  Admanager::ShowBanner();
+}
+
+void GameSettings::Toggle() {
+  slideIn = !slideIn;
+  if (animator) animator->SetBool("SlideIn", slideIn);
+  if (slideIn) {
+    if (settinButtonImage) settinButtonImage->sprite = slideInImg;
+    if (Overlay) Overlay->SetActive(true);
+    Admanager::HideBanner();
+  } else {
+    if (settinButtonImage) settinButtonImage->sprite = slideOutImg;
+    if (Overlay) Overlay->SetActive(false);
+    Admanager::ShowBanner();
+  }
+}
+
+void GameSettings::NextRound() {
+  engine::Time::setTimeScale(1);
+  if (UserPrefs::Coins < int64_t(BoardManager::betAmount)) {
+    if (warningPopup) warningPopup->SetActive(true);
+  } else {
+    SceneController::LoadScene("Game");
+  }
+  Admanager::DestroyBanner();
+}
+
+void GameSettings::OnCloned(const engine::CloneMap& map) {
+  map.remap(animator);
+  map.remap(settinButtonImage);
+  map.remap(Overlay);
+  map.remap(warningPopup);
+  map.remap(warningText);
+  map.remap(exit);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The table's small menu: the slide-in settings panel, the quit confirmation
+// (also opened with the back key; the game is paused while it is open) and
+// the next deal at the same table.
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Widgets.h"
+
+class GameSettings : public engine::Component {
+ public:
+  engine::Animator* animator = nullptr;
+  engine::Image* settinButtonImage = nullptr;
+  engine::SpriteRef slideInImg;
+  engine::SpriteRef slideOutImg;
+  engine::GameObject* Overlay = nullptr;
+  engine::GameObject* warningPopup = nullptr;
+  engine::Text* warningText = nullptr;
+  engine::GameObject* exit = nullptr;
+
+  // The panel is open; kept across scene loads.
+  static inline bool slideIn = false;
+
+  void Toggle();
+  void OnExitClick();
+  void DoConfirmQuitYes();
+  void DoConfirmQuitNo();
+  void NextRound();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnCloned(const engine::CloneMap& map) override;
+};
