@@ -39,6 +39,7 @@ void Application::Quit() {
   state().backend->quit();
 }
 bool Application::quitRequested() { return state().quitRequested; }
+void Application::resetQuit() { state().quitRequested = false; }
 int Application::targetFrameRate() { return state().targetFrameRate; }
 void Application::setTargetFrameRate(int fps) { state().targetFrameRate = fps; }
 void Application::setBackend(std::shared_ptr<ApplicationBackend> backend) {

@@ -33,6 +33,8 @@ class Application {
   static void OpenURL(const std::string& url);
   static void Quit();
   static bool quitRequested();
+  // Clears a quit request (a new run of the host in the same process).
+  static void resetQuit();
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);
   static void setBackend(std::shared_ptr<ApplicationBackend> backend);

@@ -11,6 +11,9 @@ class MainThreadDispatcher {
   // Runs what is queued now (actions queued meanwhile wait for the next call).
   static void RunPending();
   static bool HasPending();
+  // Called (on the queuing thread) after each Enqueue, so a host that sleeps
+  // between frames can wake up; it must be thread-safe.
+  static void SetWakeHandler(std::function<void()> handler);
 };
 
 }  // namespace engine

@@ -113,6 +113,12 @@ double Engine::stepHeadless(double frameStep) {
   return dt;
 }
 
+bool Engine::hasActiveUpdaters() const {
+  for (Component* c : updaters_)
+    if (c && c->enabled_ && c->gameObject_->activeInHierarchy_) return true;
+  return false;
+}
+
 size_t Engine::objectCount() const { return objects_; }
 size_t Engine::waitingSequences() const { return scheduler_->waiting(); }
 
@@ -339,6 +345,7 @@ namespace {
 struct DispatchQueue {
   std::mutex mutex;
   std::vector<std::function<void()>> actions;
+  std::function<void()> wake;
 };
 DispatchQueue& dispatchQueue() {
   static DispatchQueue q;
@@ -348,8 +355,19 @@ DispatchQueue& dispatchQueue() {
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
   auto& q = dispatchQueue();
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(q.mutex);
+    q.actions.push_back(std::move(action));
+    wake = q.wake;
+  }
+  if (wake) wake();
+}
+
+void MainThreadDispatcher::SetWakeHandler(std::function<void()> handler) {
+  auto& q = dispatchQueue();
   std::lock_guard lock(q.mutex);
-  q.actions.push_back(std::move(action));
+  q.wake = std::move(handler);
 }
 
 void MainThreadDispatcher::RunPending() {

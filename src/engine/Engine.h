@@ -53,6 +53,10 @@ class Engine {
   std::function<void()> inputHook;
   std::function<void()> renderHook;
 
+  // True when an enabled component with a per-frame step is active (the host
+  // then keeps drawing frames at its rate).
+  bool hasActiveUpdaters() const;
+
   // Counters for tests and benchmarks.
   size_t objectCount() const;
   size_t waitingSequences() const;

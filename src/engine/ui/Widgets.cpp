@@ -13,6 +13,7 @@ void Button::Click() {
 }
 
 void Toggle::SetIsOn(bool on) {
+  if (graphic) graphic->SetActive(on);
   if (isOn == on) return;
   isOn = on;
   onValueChanged.Invoke(on);

@@ -42,6 +42,8 @@ class Text : public Component {
   bool bold = false;
   // Named styles in markup ("<style=H1>...</style>") are applied, not shown.
   bool richText = true;
+  // Lines break between words at the rectangle's width.
+  bool wrap = true;
 };
 
 // Makes a rectangle clickable.
@@ -61,12 +63,19 @@ class Toggle : public Component {
  public:
   bool isOn = false;
   bool interactable = true;
+  // Shown while on, hidden while off (a check mark, a lit knob); optional.
+  GameObject* graphic = nullptr;
   Event<bool> onValueChanged;
   void SetIsOn(bool on);
-  void Click() { SetIsOn(!isOn); }
+  void Click() {
+    if (interactable && isActiveAndEnabled()) SetIsOn(!isOn);
+  }
 
  protected:
-  void OnCloned(const CloneMap& map) override { onValueChanged.remap(map); }
+  void OnCloned(const CloneMap& map) override {
+    onValueChanged.remap(map);
+    map.remap(graphic);
+  }
 };
 
 class Slider : public Component {
