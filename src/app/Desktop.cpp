@@ -1,0 +1,262 @@
+#include "app/Desktop.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Widgets.h"
+#include "motion/Draggable.h"
+#include "platform/art/Art.h"
+#include "platform/sdl/SceneWalk.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+bool parseSeconds(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0' && !s.empty() && out >= 0 && std::isfinite(out);
+}
+
+Vec2 nativeOr(const std::string& sprite, Vec2 fallback) {
+  const auto n = platform::art::NativeSize(sprite);
+  return n.width > 0 ? Vec2{n.width, n.height} : fallback;
+}
+
+GameObject* image(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 size) {
+  GameObject* g = GameObject::Create(name, parent);
+  g->setSize(size);
+  g->AddComponent<engine::Image>()->sprite = engine::MakeSprite(sprite, size);
+  return g;
+}
+
+engine::Text* label(GameObject* g, const std::string& text, float size,
+                    engine::Color color = engine::Color::white()) {
+  auto* t = g->AddComponent<engine::Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = color;
+  return t;
+}
+
+// Dragging objects with a Draggable: the press picks the topmost one under the
+// pointer, a move past the threshold begins the drag, the release names the
+// drop zone under the pointer.
+class DragBridge {
+ public:
+  explicit DragBridge(float threshold) : threshold_(threshold) {}
+
+  bool operator()(platform::sdl::PointerPhase phase, Vec2 p) {
+    using platform::sdl::PointerPhase;
+    if (phase == PointerPhase::Down) {
+      object_ = nullptr;
+      begun_ = false;
+      for (GameObject* g = platform::sdl::InputMapper::Raycast(p); g; g = g->parent()) {
+        if (auto* d = g->GetComponent<Draggable>(); d && d->enabled()) {
+          object_ = g;
+          break;
+        }
+      }
+      start_ = p;
+      return false;
+    }
+    if (!object_) return false;
+    if (!platform::sdl::StillInInterface(object_)) {
+      object_ = nullptr;
+      return false;
+    }
+    auto* drag = object_->GetComponent<Draggable>();
+    if (!drag) return false;
+    if (phase == PointerPhase::Move) {
+      if (!begun_ && std::hypot(p.x - start_.x, p.y - start_.y) > threshold_) {
+        begun_ = true;
+        drag->OnBeginDrag();
+      }
+      if (begun_) drag->OnDrag({p.x, p.y, 0});
+      return begun_;
+    }
+    if (begun_) {
+      GameObject* zone = platform::sdl::InputMapper::TopmostWhere(
+          p, [](const GameObject& g) { return g.GetComponent<DropZone>() != nullptr; }, object_);
+      drag->OnEndDrag(zone ? zone->GetComponent<DropZone>() : nullptr);
+    }
+    object_ = nullptr;
+    begun_ = false;
+    return false;
+  }
+
+ private:
+  float threshold_;
+  GameObject* object_ = nullptr;
+  bool begun_ = false;
+  Vec2 start_;
+};
+
+}  // namespace
+
+bool ParseDesktopArgs(int argc, char** argv, DesktopOptions& out, std::vector<std::string>* rest,
+                      std::string* error) {
+  const auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&](std::string& v) {
+      if (i + 1 >= argc) return false;
+      v = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+      out.host.screenshotPath = v;
+    } else if (arg == "--at") {
+      if (!value(v) || !parseSeconds(v, out.host.screenshotAt))
+        return fail("--at needs seconds (got \"" + v + "\")");
+    } else if (arg == "--quit-after") {
+      if (!value(v) || !parseSeconds(v, out.host.quitAfter))
+        return fail("--quit-after needs seconds (got \"" + v + "\")");
+    } else if (arg == "--bench-frames") {
+      char* end = nullptr;
+      const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : 0;
+      if (v.empty() || !end || *end != '\0' || n <= 0 || n > 100000)
+        return fail("--bench-frames needs a count from 1 to 100000 (got \"" + v + "\")");
+      out.benchFrames = int(n);
+    } else if (arg == "--window") {
+      int w = 0, h = 0;
+      char x = 0;
+      if (!value(v) || std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &x) != 2 || w < 160 || h < 90 || w > 16384 ||
+          h > 16384)
+        return fail("--window needs WIDTHxHEIGHT, for example 1280x720 (got \"" + v + "\")");
+      out.host.window.width = w;
+      out.host.window.height = h;
+    } else if (arg == "--fullscreen") {
+      out.host.window.fullscreen = true;
+    } else if (arg == "--software") {
+      out.host.window.software = true;
+    } else if (arg == "--silent") {
+      out.host.audio = false;
+    } else if (arg == "--scene") {
+      if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+      out.startScene = v;
+    } else if (rest) {
+      rest->push_back(arg);
+    } else {
+      return fail("unknown option " + arg);
+    }
+  }
+  return true;
+}
+
+void BuildDemoScene() {
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->setSize({1920, 1080});
+
+  GameObject* back = image("Background", canvas, "background/0", {1920, 1080});
+  back->tag = "Background";
+  back->anchorMin = {0, 0};
+  back->anchorMax = {1, 1};
+  back->sizeDelta = {0, 0};
+
+  const Vec2 tableSize = nativeOr("table/0", {1500, 820});
+  GameObject* table = image("Table", canvas, "table/0", tableSize);
+  table->localPosition = {0, -20, 0};
+
+  GameObject* title = GameObject::Create("Title", canvas);
+  title->setSize({1200, 120});
+  title->localPosition = {0, 470, 0};
+  label(title, "<style=H1>Lantern Rook</style>", 64);
+
+  GameObject* line = GameObject::Create("Greeting", canvas);
+  line->setSize({1700, 80});
+  line->localPosition = {0, 150, 0};
+  label(line, "Welcome to the table · मेज़ पर स्वागत है · ટેબલ પર સ્વાગત છે", 44);
+
+  GameObject* coins = GameObject::Create("Coins", canvas);
+  coins->setSize({800, 60});
+  coins->localPosition = {0, 80, 0};
+  label(coins, "Coins: १०००   ·   क्षत्रिय   ·   ગુજરાતી", 34, {0.96f, 0.90f, 0.72f, 1});
+
+  // A fan of cards at the bottom, turned about a point below the hand.
+  const Vec2 card = nativeOr("face/0/0", {126, 193.3f}) * 1.45f;
+  GameObject* hand = GameObject::Create("Hand", canvas);
+  hand->localPosition = {0, -505, 0};
+  const int count = 9;
+  const int faces[count] = {12, 25, 38, 51, 8, 21, 34, 47, 52};
+  for (int i = 0; i < count; ++i) {
+    const float angle = (float(i) - (count - 1) / 2.0f) * 5.5f;
+    GameObject* c = image("Card" + std::to_string(i), hand, "face/0/" + std::to_string(faces[i]), card);
+    c->pivot = {0.5f, 0};
+    const float rad = angle * engine::kDeg2Rad;
+    const float radius = 1100;
+    c->localPosition = {std::sin(rad) * radius, std::cos(rad) * radius - radius + 40, 0};
+    c->localRotation = engine::Quat::Euler({0, 0, -angle});
+  }
+
+  // A button that rings and throws coins.
+  GameObject* button = GameObject::Create("DingButton", canvas);
+  button->setSize({300, 96});
+  button->localPosition = {0, -40, 0};
+  auto* b = button->AddComponent<engine::Button>();
+  GameObject* text = GameObject::Create("Label", button);
+  text->anchorMin = {0, 0};
+  text->anchorMax = {1, 1};
+  label(text, "Play sound", 38)->bold = true;
+  GameObject* burst = GameObject::Create("CoinBurst", button);
+  auto* fx = burst->AddComponent<engine::ParticleEffect>();
+  fx->kind = "coins";
+  fx->playOnEnable = false;
+  b->onClick.AddListener([fx] {
+    engine::Audio::PlayClip("Ding");
+    fx->Play();
+  });
+
+  // A row of settings controls.
+  GameObject* sound = GameObject::Create("SoundToggle", canvas);
+  sound->setSize({120, 60});
+  sound->localPosition = {-760, -470, 0};
+  sound->AddComponent<engine::Toggle>()->isOn = true;
+  GameObject* volume = GameObject::Create("Volume", canvas);
+  volume->setSize({320, 48});
+  volume->localPosition = {760, -470, 0};
+  volume->AddComponent<engine::Slider>()->SetValueWithoutNotify(0.7f);
+}
+
+int RunDesktop(const DesktopOptions& options) {
+  std::unique_ptr<engine::Engine> own;
+  if (!engine::Engine::exists()) own = std::make_unique<engine::Engine>();
+  engine::Engine& engine = engine::Engine::current();
+
+  std::string error;
+  auto host = platform::sdl::DesktopHost::Create(engine, options.host, &error);
+  if (!host) {
+    std::fprintf(stderr, "lanternrook: %s\n", error.c_str());
+    return 1;
+  }
+  if (!options.startScene.empty() && engine::SceneManager::IsRegistered(options.startScene)) {
+    engine::SceneManager::LoadScene(options.startScene);
+  } else {
+    if (!options.startScene.empty())
+      std::fprintf(stderr, "lanternrook: no scene \"%s\"; showing the demo scene\n",
+                   options.startScene.c_str());
+    if (!engine::SceneManager::IsRegistered("DesktopDemo"))
+      engine::SceneManager::Register("DesktopDemo", BuildDemoScene);
+    engine::SceneManager::LoadScene("DesktopDemo");
+  }
+  host->input().onPointer = DragBridge(host->input().dragThreshold);
+
+  if (options.benchFrames > 0) {
+    const auto report = host->bench(options.benchFrames, options.benchIdleSeconds);
+    std::fputs(platform::sdl::DesktopHost::Format(report).c_str(), stdout);
+    return 0;
+  }
+  return host->run();
+}

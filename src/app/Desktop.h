@@ -1,0 +1,34 @@
+#pragma once
+// The desktop run of the game: a window with the interface, sound and input,
+// from the SDL host in platform/sdl. main() parses the command line with
+// ParseDesktopArgs and calls RunDesktop.
+#include <string>
+#include <vector>
+
+#include "platform/sdl/DesktopHost.h"
+
+struct DesktopOptions {
+  platform::sdl::HostOptions host;
+  // The registered scene to load first; empty or unknown: the demo scene.
+  std::string startScene;
+  // > 0: print frame-time, idle processor and memory figures, then exit.
+  int benchFrames = 0;
+  double benchIdleSeconds = 2;
+};
+
+// Reads the desktop options:
+//   --screenshot FILE --at SECONDS   write a PNG of the window at that time since launch
+//   --quit-after SECONDS             end cleanly that long after launch
+//   --bench-frames N                 print frame-time percentiles, idle CPU, peak RSS, first frame
+//   --window WIDTHxHEIGHT, --fullscreen, --software, --silent, --scene NAME
+// Arguments it does not know go to `rest` (or are an error without it).
+bool ParseDesktopArgs(int argc, char** argv, DesktopOptions& out, std::vector<std::string>* rest,
+                      std::string* error);
+
+// Opens the window and runs the game until it quits. Uses the current engine
+// if one exists, else makes one. Returns the process exit status.
+int RunDesktop(const DesktopOptions& options);
+
+// A small scene in code: background, table, a fan of cards, a line of text in
+// English, Hindi and Gujarati, and a button that plays "Ding" with a coin burst.
+void BuildDemoScene();

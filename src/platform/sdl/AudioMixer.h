@@ -1,0 +1,50 @@
+#pragma once
+// Sound through SDL_mixer: the engine's clips by name, synthesised by
+// platform::audio on first use and kept. Without a sound device the mixer
+// opens SDL's "dummy" driver instead, so the game runs silent, not broken.
+#include <SDL2/SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+
+namespace platform::sdl {
+
+class AudioMixer : public engine::AudioBackend {
+ public:
+  // Null only when not even the dummy driver opens (`error` says why).
+  static std::shared_ptr<AudioMixer> Open(std::string* error = nullptr);
+  ~AudioMixer() override;
+  AudioMixer(const AudioMixer&) = delete;
+  AudioMixer& operator=(const AudioMixer&) = delete;
+
+  void play(const std::string& clip, float volume) override;
+
+  const std::string& driver() const { return driver_; }
+  bool silent() const { return driver_ == "dummy"; }
+  int frequency() const { return frequency_; }
+  // Clips that played, and clips the synthesiser did not know.
+  int playCount() const { return plays_; }
+  int unknownCount() const { return unknown_; }
+
+ private:
+  AudioMixer() = default;
+  struct Clip {
+    std::vector<uint8_t> data;  // in the device's format; the chunk points into it
+    Mix_Chunk* chunk = nullptr;
+  };
+  Clip* load(const std::string& name);
+
+  std::string driver_;
+  int frequency_ = 0;
+  uint16_t format_ = 0;
+  int channels_ = 0;
+  std::map<std::string, Clip> clips_;
+  int plays_ = 0;
+  int unknown_ = 0;
+};
+
+}  // namespace platform::sdl

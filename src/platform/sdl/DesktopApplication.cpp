@@ -1,0 +1,65 @@
+#include "platform/sdl/DesktopApplication.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstring>
+#include <thread>
+
+#include "engine/Log.h"
+
+extern char** environ;
+
+namespace platform::sdl {
+
+bool DesktopApplication::IsOpenableUrl(const std::string& url) {
+  if (url.size() > 4096) return false;
+  std::string scheme;
+  const size_t colon = url.find("://");
+  if (colon == std::string::npos) return false;
+  for (size_t i = 0; i < colon; ++i) scheme += char(std::tolower(static_cast<unsigned char>(url[i])));
+  if (scheme != "http" && scheme != "https") return false;
+  if (url.size() == colon + 3) return false;  // no host
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+void DesktopApplication::openURL(const std::string& url) {
+  if (!IsOpenableUrl(url)) {
+    engine::Log::Write("not opening \"" + url + "\": only http and https addresses are opened");
+    return;
+  }
+  std::string program = opener;
+  std::string address = url;
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (rc != 0) {
+    engine::Log::Write("cannot open " + url + ": " + program + " failed to start (" + std::strerror(rc) +
+                       ")");
+    return;
+  }
+  // Reaped in the background so it leaves no zombie.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+}
+
+engine::NetworkReachability DesktopApplication::reachability() const {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return engine::NetworkReachability::NotReachable;
+  bool up = false;
+  for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
+    if (!i->ifa_addr || (i->ifa_flags & IFF_LOOPBACK) || !(i->ifa_flags & IFF_UP) ||
+        !(i->ifa_flags & IFF_RUNNING))
+      continue;
+    up = i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6;
+  }
+  freeifaddrs(list);
+  return up ? engine::NetworkReachability::ViaLocalAreaNetwork : engine::NetworkReachability::NotReachable;
+}
+
+}  // namespace platform::sdl

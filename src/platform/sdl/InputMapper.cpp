@@ -1,0 +1,279 @@
+#include "platform/sdl/InputMapper.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/Widgets.h"
+#include "platform/sdl/SceneWalk.h"
+
+namespace platform::sdl {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+template <class T>
+T* enabledComponent(const GameObject* g) {
+  auto* c = g->GetComponent<T>();
+  return c && c->enabled() ? c : nullptr;
+}
+
+bool isControl(const GameObject* g) {
+  return enabledComponent<engine::Button>(g) || enabledComponent<engine::Toggle>(g) ||
+         enabledComponent<engine::Slider>(g) || enabledComponent<engine::InputField>(g);
+}
+
+bool catchesPointer(const GameObject* g) {
+  if (auto* image = enabledComponent<engine::Image>(g)) return image->raycastTarget;
+  return isControl(g) || enabledComponent<engine::ScrollView>(g);
+}
+
+struct ClipFrame {
+  const GameObject* view;
+  engine::Affine world;
+};
+
+// Walks in drawing order, keeping the scroll-view windows an object shows through.
+template <class Visit>
+void walkWithClips(Vec2 p, Visit&& visit) {
+  std::vector<ClipFrame> clips;
+  WalkInterface(
+      [&](GameObject* g, const WalkState& s) {
+        bool inside = true;
+        for (const ClipFrame& c : clips) inside = inside && RectContains(*c.view, c.world, p);
+        visit(g, s, inside);
+        if (enabledComponent<engine::ScrollView>(g)) clips.push_back({g, s.world});
+        return true;
+      },
+      [&](GameObject* g, const WalkState&) {
+        if (!clips.empty() && clips.back().view == g) clips.pop_back();
+      });
+}
+
+GameObject* upTo(GameObject* g, bool (*want)(const GameObject*)) {
+  for (; g; g = g->parent())
+    if (want(g)) return g;
+  return nullptr;
+}
+
+bool hasScrollView(const GameObject* g) { return enabledComponent<engine::ScrollView>(g) != nullptr; }
+
+void setSliderFromPointer(GameObject* g, Vec2 p) {
+  auto* slider = enabledComponent<engine::Slider>(g);
+  if (!slider) return;
+  const engine::Affine inv = g->localToWorld().inverse();
+  const engine::Vec3 local = inv.apply({p.x, p.y, 0});
+  const engine::Vec2 size = g->rectSize();
+  if (size.x <= 0) return;
+  const float knob = std::min(size.y, size.x * 0.25f);
+  const float usable = std::max(size.x - knob, 1.0f);
+  const float left = -g->pivot.x * size.x + knob / 2;
+  const float t = engine::Clamp01((local.x - left) / usable);
+  slider->SetValue(slider->minValue + t * (slider->maxValue - slider->minValue));
+}
+
+std::vector<engine::InputField*> focusedFields() {
+  std::vector<engine::InputField*> out;
+  WalkInterface([&](GameObject* g, const WalkState&) {
+    if (auto* f = enabledComponent<engine::InputField>(g); f && f->focused) out.push_back(f);
+    return true;
+  });
+  return out;
+}
+
+}  // namespace
+
+GameObject* InputMapper::Raycast(Vec2 p) {
+  GameObject* hit = nullptr;
+  walkWithClips(p, [&](GameObject* g, const WalkState& s, bool inside) {
+    if (inside && s.blocksRaycasts && catchesPointer(g) && RectContains(*g, s.world, p)) hit = g;
+  });
+  return hit;
+}
+
+GameObject* InputMapper::ControlAt(Vec2 p) { return upTo(Raycast(p), isControl); }
+
+GameObject* InputMapper::TopmostWhere(Vec2 p, const std::function<bool(const GameObject&)>& accept,
+                                      const GameObject* ignore) {
+  GameObject* hit = nullptr;
+  walkWithClips(p, [&](GameObject* g, const WalkState& s, bool inside) {
+    if (!inside || !accept(*g) || !RectContains(*g, s.world, p)) return;
+    if (ignore && (g == ignore || g->IsChildOf(ignore))) return;
+    hit = g;
+  });
+  return hit;
+}
+
+bool InputMapper::Accepts(const GameObject* g) {
+  if (!g || !g->activeInHierarchy() || g->destroyed()) return false;
+  bool ok = false;
+  if (auto* b = enabledComponent<engine::Button>(g))
+    ok = b->canClick();
+  else if (auto* t = enabledComponent<engine::Toggle>(g))
+    ok = t->interactable;
+  else if (auto* s = enabledComponent<engine::Slider>(g))
+    ok = s->interactable;
+  else if (auto* f = enabledComponent<engine::InputField>(g))
+    ok = f->interactable;
+  for (const GameObject* a = g; ok && a; a = a->parent())
+    if (auto* group = enabledComponent<engine::CanvasGroup>(a); group && !group->interactable) ok = false;
+  return ok;
+}
+
+void InputMapper::beginFrame() { engine::Input::BeginFrame(); }
+
+void InputMapper::endFocus(GameObject* except) {
+  for (engine::InputField* f : focusedFields())
+    if (f->gameObject() != except) f->EndEdit();
+}
+
+void InputMapper::pointerDown(Vec2 p) {
+  engine::Input::PressPointer(p);
+  held_ = true;
+  dragged_ = claimed_ = false;
+  pressAt_ = lastAt_ = p;
+  GameObject* hit = Raycast(p);
+  GameObject* control = upTo(hit, isControl);
+  pressed_ = Accepts(control) ? control : nullptr;
+  hovered_ = pressed_;
+  auto* field = pressed_ ? enabledComponent<engine::InputField>(pressed_) : nullptr;
+  endFocus(field ? pressed_ : nullptr);
+  if (field) field->focused = true;
+  const bool slider = pressed_ && enabledComponent<engine::Slider>(pressed_);
+  scrolling_ = slider ? nullptr : upTo(hit, hasScrollView);
+  if (slider) setSliderFromPointer(pressed_, p);
+  if (onPointer) onPointer(PointerPhase::Down, p);
+}
+
+void InputMapper::pointerMove(Vec2 p) {
+  engine::Input::MovePointer(p);
+  if (!held_) {
+    GameObject* c = ControlAt(p);
+    hovered_ = Accepts(c) ? c : nullptr;
+    lastAt_ = p;
+    if (onPointer) onPointer(PointerPhase::Move, p);
+    return;
+  }
+  const Vec2 d = p - pressAt_;
+  if (!dragged_ && std::hypot(d.x, d.y) > dragThreshold) dragged_ = true;
+  if (pressed_ && enabledComponent<engine::Slider>(pressed_)) {
+    if (StillInInterface(pressed_)) setSliderFromPointer(pressed_, p);
+  } else if (scrolling_ && dragged_ && StillInInterface(scrolling_)) {
+    if (auto* view = enabledComponent<engine::ScrollView>(scrolling_)) {
+      view->ScrollBy(view->vertical ? p.y - lastAt_.y : lastAt_.x - p.x);
+      claimed_ = true;
+    }
+  }
+  lastAt_ = p;
+  if (onPointer && onPointer(PointerPhase::Move, p) && dragged_) claimed_ = true;
+}
+
+void InputMapper::pointerUp(Vec2 p) {
+  engine::Input::ReleasePointer(p);
+  GameObject* target = ControlAt(p);
+  if (pressed_ && target == pressed_ && !claimed_ && Accepts(target)) {
+    if (auto* b = enabledComponent<engine::Button>(target))
+      b->Click();
+    else if (auto* t = enabledComponent<engine::Toggle>(target))
+      t->Click();
+  }
+  held_ = false;
+  pressed_ = scrolling_ = nullptr;
+  dragged_ = claimed_ = false;
+  hovered_ = Accepts(target) ? target : nullptr;
+  lastAt_ = p;
+  if (onPointer) onPointer(PointerPhase::Up, p);
+}
+
+void InputMapper::key(SDL_Keycode code, bool down, bool repeat) {
+  using engine::Key;
+  Key k;
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      k = Key::Escape;
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      k = Key::Enter;
+      break;
+    case SDLK_SPACE:
+      k = Key::Space;
+      break;
+    case SDLK_LEFT:
+      k = Key::Left;
+      break;
+    case SDLK_RIGHT:
+      k = Key::Right;
+      break;
+    case SDLK_UP:
+      k = Key::Up;
+      break;
+    case SDLK_DOWN:
+      k = Key::Down;
+      break;
+    case SDLK_TAB:
+      k = Key::Tab;
+      break;
+    case SDLK_BACKSPACE:
+      k = Key::Backspace;
+      break;
+    case SDLK_F11:
+      k = Key::F11;
+      break;
+    default:
+      return;
+  }
+  if (!down) {
+    engine::Input::ReleaseKey(k);
+    return;
+  }
+  if (!repeat) engine::Input::PressKey(k);
+  if (k == Key::Backspace || k == Key::Enter) {
+    for (engine::InputField* f : focusedFields()) {
+      if (k == Key::Backspace)
+        f->Backspace();
+      else if (!repeat)
+        f->EndEdit();
+    }
+  }
+}
+
+bool InputMapper::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.button != SDL_BUTTON_LEFT) return true;
+      const Vec2 p = box_.toCanvas({float(e.button.x), float(e.button.y)});
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        pointerDown(p);
+      else if (held_)
+        pointerUp(p);
+      return true;
+    }
+    case SDL_MOUSEMOTION:
+      pointerMove(box_.toCanvas({float(e.motion.x), float(e.motion.y)}));
+      return true;
+    case SDL_MOUSEWHEEL: {
+      const float dy = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+      if (GameObject* v = upTo(Raycast(lastAt_), hasScrollView))
+        enabledComponent<engine::ScrollView>(v)->ScrollBy(-dy * 90);
+      return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
+      return true;
+    case SDL_TEXTINPUT:
+      engine::Input::TypeText(e.text.text);
+      for (engine::InputField* f : focusedFields()) f->Append(e.text.text);
+      return true;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) hovered_ = nullptr;
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,55 @@
+#pragma once
+// The desktop window and its SDL renderer. Resizable, 1280 × 720 unless told
+// otherwise; F11 (through toggleFullscreen) switches to desktop fullscreen and
+// back. The renderer is SDL's accelerated one where a graphics card draws;
+// where OpenGL would run on the processor (llvmpipe under Xvfb) or there is no
+// real display, it is the software renderer writing straight to the window's
+// framebuffer, which costs a fraction of the processor time.
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/Letterbox.h"
+
+namespace platform::sdl {
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  std::string title = "Lantern Rook";
+  bool software = false;  // the software renderer even where a graphics card draws
+};
+
+class Window {
+ public:
+  // Needs SDL's video subsystem started.
+  static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* sdlWindow() const { return window_; }
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  uint32_t id() const { return SDL_GetWindowID(window_); }
+
+  void toggleFullscreen();
+  bool fullscreen() const;
+  // Drawing: the canvas in the renderer's output pixels.
+  Letterbox outputLetterbox() const;
+  // Pointer events: the canvas in window coordinates.
+  Letterbox windowLetterbox() const;
+  // The renderer's name ("software", "opengl", ...).
+  std::string rendererName() const;
+
+  // Writes what has been drawn since the last present as a PNG.
+  bool saveScreenshot(const std::string& path, std::string* error) const;
+
+ private:
+  Window() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,195 @@
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "SdlTestSupport.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Sequence.h"
+#include "engine/ui/Widgets.h"
+#include "platform/sdl/DesktopHost.h"
+
+namespace {
+
+using engine::GameObject;
+using platform::sdl::DesktopHost;
+using platform::sdl::HostOptions;
+
+// Keeps a sequence waiting: every frame (wait 0) or every `wait` seconds.
+class Ticker : public engine::Component {
+ public:
+  float wait = 0;
+
+ protected:
+  void Start() override { StartSequence(tick(wait)); }
+
+ private:
+  static engine::Sequence tick(float wait) {
+    for (;;) {
+      if (wait > 0)
+        co_await engine::WaitForSeconds(wait);
+      else
+        co_await engine::WaitForFrame();
+    }
+  }
+};
+
+class DesktopHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Under a real or virtual display the window opens there; without one,
+    // SDL's dummy video driver stands in.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::Application::setTargetFrameRate(60);
+  }
+  bool open(HostOptions options = {}) {
+    options.audio = false;
+    options.settleSeconds = 0;
+    std::string error;
+    host_ = DesktopHost::Create(engine_, options, &error);
+    if (!host_) std::fprintf(stderr, "skipped: no display for the desktop host: %s\n", error.c_str());
+    return host_ != nullptr;
+  }
+  GameObject* canvas() {
+    GameObject* c = GameObject::Create("Canvas");
+    c->setSize({1920, 1080});
+    return c;
+  }
+  std::string tempFile(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
+  }
+
+  engine::Engine engine_;
+  std::unique_ptr<DesktopHost> host_;
+};
+
+#define OPEN_OR_SKIP(...)                               \
+  if (!open(__VA_ARGS__)) GTEST_SKIP() << "no display"; \
+  static_assert(true)
+
+TEST_F(DesktopHostTest, ScreenshotIsAPngOfWhatIsShown) {
+  OPEN_OR_SKIP();
+  GameObject* root = canvas();
+  GameObject* back = GameObject::Create("Background", root);
+  back->setSize({1920, 1080});
+  back->AddComponent<engine::Image>()->sprite = engine::MakeSprite("background/0");
+  GameObject* block = GameObject::Create("Block", root);
+  block->setSize({300, 300});
+  block->localPosition = {-600, 0, 0};
+  block->AddComponent<engine::Image>()->color = {1, 0, 0, 1};
+  GameObject* title = GameObject::Create("Title", root);
+  title->setSize({1200, 200});
+  auto* text = title->AddComponent<engine::Text>();
+  text->text = "Lantern Rook · हिन्दी · ગુજરાતી";
+  text->fontSize = 80;
+
+  const std::string path = tempFile("shot.png");
+  std::string error;
+  ASSERT_TRUE(host_->screenshot(path, &error)) << error;
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(png);
+  ASSERT_NE(argb, nullptr);
+  const auto box = host_->window().outputLetterbox();
+  EXPECT_EQ(argb->w, box.width);
+  EXPECT_EQ(argb->h, box.height);
+  std::set<uint32_t> colours;
+  const auto* px = static_cast<const uint32_t*>(argb->pixels);
+  for (int i = 0; i < argb->w * argb->h; i += 7) colours.insert(px[i]);
+  EXPECT_GT(colours.size(), 100u) << "a picture, not a blank window";
+  const engine::Vec2 red = box.toPixel({-600, 0});
+  EXPECT_EQ(px[int(red.y) * (argb->pitch / 4) + int(red.x)], 0xFFFF0000u);
+  SDL_FreeSurface(argb);
+  std::filesystem::remove(path);
+}
+
+TEST_F(DesktopHostTest, ClickInTheWindowReachesTheButtonUnderIt) {
+  OPEN_OR_SKIP();
+  GameObject* root = canvas();
+  GameObject* button = GameObject::Create("Button", root);
+  button->setSize({300, 100});
+  button->localPosition = {400, -200, 0};
+  int clicks = 0;
+  button->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+  host_->step(0, true);
+  const engine::Vec2 at = host_->window().windowLetterbox().toPixel({400, -200});
+  for (bool down : {true, false}) {
+    SDL_Event e = sdltest::MouseButton(down, at);
+    e.button.windowID = host_->window().id();
+    SDL_PushEvent(&e);
+  }
+  host_->step(1.0 / 60);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DesktopHostTest, UnchangedPictureIsNotDrawnAgain) {
+  OPEN_OR_SKIP();
+  GameObject* root = canvas();
+  GameObject* card = GameObject::Create("Card", root);
+  card->setSize({180, 270});
+  card->AddComponent<engine::Image>()->sprite = engine::MakeSprite("face/0/0");
+  host_->step(0, true);
+  const auto drawn = host_->renderer().drawnFrames();
+  for (int i = 0; i < 5; ++i) host_->step(1.0 / 60);
+  EXPECT_EQ(host_->renderer().drawnFrames(), drawn);
+  card->localPosition.x += 40;
+  host_->step(1.0 / 60);
+  EXPECT_EQ(host_->renderer().drawnFrames(), drawn + 1);
+}
+
+TEST_F(DesktopHostTest, LoopSleepsLongOnlyWhenNothingIsDue) {
+  OPEN_OR_SKIP();
+  GameObject* root = canvas();
+  host_->step(0, true);
+  host_->step(0);
+  EXPECT_NEAR(host_->sleepAfterFrame(), 0.1, 0.01) << "idle: only the look-in";
+
+  auto* ticker = root->AddComponent<Ticker>();
+  host_->step(0);  // starts it
+  EXPECT_LE(host_->sleepAfterFrame(), 1.0 / 60 + 1e-3) << "work every frame: the frame rate";
+  engine::Application::setTargetFrameRate(24);
+  EXPECT_NEAR(host_->sleepAfterFrame(), 1.0 / 24, 2e-3);
+  engine::Application::setTargetFrameRate(60);
+  GameObject::DestroyImmediate(ticker->gameObject());
+
+  GameObject* other = canvas();
+  other->AddComponent<Ticker>()->wait = 0.05f;
+  host_->step(0);
+  host_->step(0);
+  EXPECT_NEAR(host_->sleepAfterFrame(), 0.05, 0.01) << "until the next timer";
+}
+
+TEST_F(DesktopHostTest, RunEndsAfterTheTimeAndWritesTheScreenshot) {
+  HostOptions options;
+  options.screenshotPath = tempFile("run.png");
+  options.screenshotAt = 0.1;
+  options.quitAfter = 0.3;
+  OPEN_OR_SKIP(options);
+  canvas();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(host_->run(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_TRUE(std::filesystem::exists(options.screenshotPath));
+  std::filesystem::remove(options.screenshotPath);
+}
+
+TEST_F(DesktopHostTest, ClosingTheWindowQuits) {
+  OPEN_OR_SKIP();
+  canvas();
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  e.window.windowID = host_->window().id();
+  SDL_PushEvent(&e);
+  host_->step(1.0 / 60);
+  EXPECT_TRUE(host_->quitting());
+  EXPECT_EQ(host_->run(), 0) << "returns at once";
+}
+
+}  // namespace
