@@ -1,88 +1,193 @@
 #include "app/Simulator.h"
 
+#include <sys/resource.h>
+
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/Settings.h"
-#include "progress/Constants.h"
-#include "progress/UserPrefs.h"
-#include "scenes/GameScene.h"
-#include "table/BoardManager.h"
-#include "table/Card.h"
-#include "table/Dealer.h"
-#include "table/Player.h"
-#include "table/ScoreBoard.h"
+#include "platform/core/SqliteSettingsStore.h"
 
 namespace {
 
-// A card the human's seat could play (or hide) now, drawn at random; none
-// when the seat is not to act.
-Card* humanChoice() {
-  Player* p = Player::instance;
-  if (!p || !p->isMyTurn() || (p->isPlayed && !p->hideCard)) return nullptr;
-  std::vector<Card*> cards;
-  for (Card* c : p->handCards)
-    if (c->clickable()) cards.push_back(c);
-  if (cards.empty()) return nullptr;
-  return cards[std::size_t(engine::Random::Range(0, int(cards.size())))];
+// A whole number in [lo, hi], the entire text and nothing else.
+template <class T>
+bool parseNumber(std::string_view text, T lo, T hi, T& out) {
+  if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi) return false;
+  out = value;
+  return true;
+}
+
+double peakRssMB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
 }  // namespace
 
-SimulationSummary SimulateDeals(const SimulationConfig& config) {
-  SimulationSummary summary;
-  const bool logWasEnabled = engine::Log::Enabled();
-  engine::Log::SetEnabled(false);
-  auto previousStore = engine::Settings::SetStore(std::make_shared<engine::MemorySettingsStore>());
-  {
-    engine::Engine engine;
-    engine::Random::seed(config.seed);
-    UserPrefs::Coins = Constants::INIT_CHIPS;
-    Dealer::deckCount = config.deckCount;
-    Dealer::hasJoker = config.hasJoker;
-    Dealer::dealerPlyayerId = 0;
-    BoardManager::gameMode = config.mode;
-    BoardManager::betAmount = config.betAmount;
-    RegisterGameScene();
+std::string SimulateUsage() {
+  return "usage: lanternrook simulate [options]\n"
+         "  --deals N            deals to play (default 1)\n"
+         "  --packs 1..4         packs at the table: 1 or 2 seat four, 3 six, 4 eight (default 2)\n"
+         "  --joker, --no-joker  jokers in the stock (default: jokers)\n"
+         "  --mode hide|katte    how the trump is fixed (default katte)\n"
+         "  --stake S            stake per seat (default 500)\n"
+         "  --coins C            starting balance, restored when it cannot pay the stake (default 10000)\n"
+         "  --seed S             seed of the run: the same seed and options give the same trace\n"
+         "  --trace FILE         write every deal as JSON lines to FILE (- for stdout)\n"
+         "  --human bot|random   the human's seat clicks the strategies' card or a random one (default bot)\n"
+         "  --store PATH         play against the SQLite settings store at PATH (default: in memory)\n"
+         "  --stats              add the peak resident memory and the frames per deal to the summary\n"
+         "Prints a JSON summary; exits 1 when a deal stalled or broke a check, 2 on bad options.\n";
+}
 
-    constexpr double kStep = 1.0 / 30;
-    for (int deal = 0; deal < config.deals; ++deal) {
-      if (UserPrefs::Coins < int64_t(config.betAmount)) {
-        UserPrefs::Coins = Constants::INIT_CHIPS;
-        ++summary.refills;
+bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& out, std::string& error) {
+  SimulationConfig& c = out.config;
+  bool coinsGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    std::string_view value;
+    // Takes the option's value; false (with the error set) when there is none.
+    const auto takeValue = [&] {
+      if (i + 1 >= args.size()) {
+        error = std::string(arg) + " needs a value";
+        return false;
       }
-      const int32_t gamesBefore = UserPrefs::GamesPlayed;
-      engine::SceneManager::LoadScene("Game");
-      engine.stepHeadless(kStep);  // the load happens at the frame boundary
-      bool finished = false;
-      for (int step = 0; step < config.maxStepsPerDeal; ++step) {
-        // The deal is over once its result is decided and the games-played
-        // count has moved on (the end of the deal, 1 s after the last trick).
-        if (UserPrefs::GamesPlayed != gamesBefore) {
-          finished = true;
-          break;
-        }
-        if (Card* card = humanChoice()) card->OnCardClick();
-        engine.stepHeadless(kStep);
-      }
-      ++summary.deals;
-      const ScoreBoard* score = ScoreBoard::instance;
-      if (!finished || !score || score->winnerTeam == 0) {
-        ++summary.stalled;
-        continue;
-      }
-      if (score->winnerTeam == 1)
-        ++summary.team1Wins;
+      value = args[++i];
+      return true;
+    };
+    const auto bad = [&](const char* expected) {
+      error = std::string(arg) + " must be " + expected + " (got \"" + std::string(value) + "\")";
+      return false;
+    };
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (arg == "--deals") {
+      if (!takeValue()) return false;
+      if (!parseNumber(value, 1, INT_MAX, c.deals)) return bad("a whole number from 1 to 2147483647");
+    } else if (arg == "--packs") {
+      if (!takeValue()) return false;
+      if (!parseNumber(value, 1, 4, c.deckCount)) return bad("1, 2, 3 or 4");
+    } else if (arg == "--joker") {
+      c.hasJoker = true;
+    } else if (arg == "--no-joker") {
+      c.hasJoker = false;
+    } else if (arg == "--mode") {
+      if (!takeValue()) return false;
+      if (value == "hide")
+        c.mode = Enums::GameMode::Hide;
+      else if (value == "katte")
+        c.mode = Enums::GameMode::Katte;
       else
-        ++summary.team2Wins;
-      if (score->isMindiKot) ++summary.mindikots;
+        return bad("hide or katte");
+    } else if (arg == "--stake") {
+      if (!takeValue()) return false;
+      if (!parseNumber<int32_t>(value, 1, INT32_MAX, c.stake))
+        return bad("a whole number from 1 to 2147483647");
+    } else if (arg == "--coins") {
+      if (!takeValue()) return false;
+      if (!parseNumber<int64_t>(value, 1, INT32_MAX, c.startCoins))
+        return bad("a whole number from 1 to 2147483647");
+      coinsGiven = true;
+    } else if (arg == "--seed") {
+      if (!takeValue()) return false;
+      if (!parseNumber<uint64_t>(value, 0, UINT64_MAX, c.seed))
+        return bad("a whole number from 0 to 18446744073709551615");
+      out.seeded = true;
+    } else if (arg == "--trace") {
+      if (!takeValue()) return false;
+      if (value.empty()) return bad("a file name or -");
+      out.tracePath = value;
+    } else if (arg == "--human") {
+      if (!takeValue()) return false;
+      if (value == "bot")
+        c.human = HumanDriver::Bot;
+      else if (value == "random")
+        c.human = HumanDriver::Random;
+      else
+        return bad("bot or random");
+    } else if (arg == "--store") {
+      if (!takeValue()) return false;
+      if (value.empty()) return bad("a file path");
+      out.storePath = value;
+    } else if (arg == "--stats") {
+      out.stats = true;
+    } else {
+      error = "unknown option " + std::string(arg);
+      return false;
     }
   }
-  engine::Settings::SetStore(previousStore);
-  engine::Log::SetEnabled(logWasEnabled);
-  return summary;
+  if (c.startCoins < c.stake) {
+    error = std::string(coinsGiven ? "--coins" : "--stake") + " leaves a starting balance of " +
+            std::to_string(c.startCoins) + " below the stake of " + std::to_string(c.stake);
+    return false;
+  }
+  return true;
+}
+
+int RunSimulate(SimulateOptions options) {
+  SimulationConfig& config = options.config;
+  if (!options.seeded) config.seed = (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
+
+  std::ofstream traceFile;
+  if (options.tracePath == "-") {
+    config.trace = &std::cout;
+  } else if (!options.tracePath.empty()) {
+    traceFile.open(options.tracePath, std::ios::binary | std::ios::trunc);
+    if (!traceFile) {
+      std::fprintf(stderr, "lanternrook simulate: --trace: cannot write %s\n", options.tracePath.c_str());
+      return 2;
+    }
+    config.trace = &traceFile;
+  }
+  if (!options.storePath.empty())
+    config.store = std::make_shared<platform::SqliteSettingsStore>(options.storePath);
+  config.onError = [](const std::string& line) {
+    std::fprintf(stderr, "lanternrook simulate: %s\n", line.c_str());
+  };
+
+  const SimulationSummary s = RunSimulation(config);
+
+  nlohmann::ordered_json summary;
+  summary["deals"] = s.deals;
+  summary["team1Wins"] = s.team1Wins;
+  summary["team2Wins"] = s.team2Wins;
+  summary["mindikots"] = nlohmann::ordered_json::array({s.mindikots[0], s.mindikots[1]});
+  summary["refills"] = s.refills;
+  summary["errors"] = s.errors;
+  summary["seed"] = config.seed;
+  summary["seconds"] = s.seconds;
+  summary["dealsPerSecond"] = s.seconds > 0 ? double(s.deals) / s.seconds : 0.0;
+  if (options.stats) {
+    summary["peakRssMB"] = peakRssMB();
+    summary["framesPerDeal"] = s.deals > 0 ? double(s.frames) / s.deals : 0.0;
+  }
+  std::cout << summary.dump() << std::endl;
+  return s.errors > 0 ? 1 : 0;
+}
+
+int SimulateMain(int argc, char** argv) {
+  std::vector<std::string_view> args;
+  for (int i = 2; i < argc; ++i) args.emplace_back(argv[i]);
+  SimulateOptions options;
+  std::string error;
+  if (!ParseSimulateArgs(args, options, error)) {
+    std::fprintf(stderr, "lanternrook simulate: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(SimulateUsage().c_str(), stdout);
+    return 0;
+  }
+  return RunSimulate(std::move(options));
 }

@@ -1,37 +1,41 @@
 #pragma once
-// Whole deals played headless in the real game scene: the scene "Game" is
-// loaded afresh for every deal (the dealer rotating from deal to deal, as at
-// a table), the human's seat plays a random legal card on each of its turns,
-// and the clock is stepped until the deal's result is shown.
+// `lanternrook simulate`: whole deals played headless in the real game scene
+// (scenes/Simulation.h), configured from the command line, with a JSON summary
+// on stdout and an optional JSON-lines trace of every deal.
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
-#include "table/rules/GameMode.h"
+#include "scenes/Simulation.h"
 
-struct SimulationConfig {
-  int deals = 1;
-  int deckCount = 2;
-  bool hasJoker = true;
-  Enums::GameMode mode = Enums::GameMode::Katte;
-  int32_t betAmount = 500;
-  uint64_t seed = 1;
-  // Headless frames allowed for one deal before it counts as stalled.
-  int maxStepsPerDeal = 200000;
+struct SimulateOptions {
+  // Deals, table, stake, balance, seed and human driver; store and trace
+  // streams are filled in by RunSimulate.
+  SimulationConfig config;
+  // The seed was given; otherwise one is drawn at start.
+  bool seeded = false;
+  // Empty: no trace; "-": stdout; else a file.
+  std::string tracePath;
+  // Empty: an in-memory store; else the SQLite store at that path.
+  std::string storePath;
+  // Add the peak resident memory to the summary.
+  bool stats = false;
+  bool help = false;
 };
 
-struct SimulationSummary {
-  int deals = 0;
-  // Team 1 is the human's team (even seats), team 2 the other.
-  int team1Wins = 0;
-  int team2Wins = 0;
-  int mindikots = 0;
-  // Deals before which the balance could not pay the stake and was topped
-  // up to the starting coins.
-  int refills = 0;
-  // Deals that reached no result within the step bound.
-  int stalled = 0;
-};
+// Reads the arguments that follow "simulate". On a bad argument (unknown,
+// missing value, out of range, not a number) returns false and sets `error`
+// to one line that names the option.
+bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& out, std::string& error);
 
-// Plays `config.deals` deals with its own engine and an in-memory settings
-// store (the stored settings in use are restored afterwards). The first deal
-// draws its dealer by high card.
-SimulationSummary SimulateDeals(const SimulationConfig& config);
+// The usage text of the subcommand.
+std::string SimulateUsage();
+
+// Runs the deals and prints the summary. Returns the exit status: 0, 1 when
+// a deal stalled or broke a check, 2 when the trace file cannot be written.
+int RunSimulate(SimulateOptions options);
+
+// The subcommand from argv (argv[0] the program, argv[1] "simulate"): parses,
+// runs, and returns the exit status (2 for bad options).
+int SimulateMain(int argc, char** argv);

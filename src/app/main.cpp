@@ -1,11 +1,13 @@
 // Lantern Rook: the executable. It wires the platform backends to the engine.
 // Until the window and the scenes are in place it plays a demonstration deal
-// between four computer seats on the table rules and prints it.
+// between four computer seats on the table rules and prints it;
+// `lanternrook simulate` plays whole deals headless in the game scene.
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "app/Simulator.h"
 #include "bots/rules/PlainDeal.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -19,7 +21,9 @@ namespace {
 
 void usage() {
   std::puts(
-      "usage: lanternrook [--version] [--log FILE] [--seed N] [--packs 1..4] [--joker|--no-joker] [--mode hide|katte]\n"
+      "usage: lanternrook [--version] [--log FILE] [--seed N] [--packs 1..4] [--joker|--no-joker] [--mode "
+      "hide|katte]\n"
+      "       lanternrook simulate [options]   (lanternrook simulate --help)\n"
       "  --log FILE  write every debug-log line to FILE\n"
       "  Plays one deal between computer seats and prints it.");
 }
@@ -32,6 +36,7 @@ std::string cardName(int suit, int rank) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "simulate") == 0) return SimulateMain(argc, argv);
   bots::PlainDealConfig config;
   config.deckCount = 2;
   config.hasJoker = true;

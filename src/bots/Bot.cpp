@@ -14,6 +14,7 @@
 #include "table/Card.h"
 #include "table/Dealer.h"
 #include "table/RandomPlayerManager.h"
+#include "table/TableTrace.h"
 #include "table/TrickHelper.h"
 
 namespace {
@@ -56,7 +57,7 @@ void Bot::addCard(CardValue* cv) {
   card->isFaceUp = true;
   card->ShowCard();
   // Only the human's cards forward clicks.
-  if (auto* button = g->GetComponent<engine::Button>()) button->interactable = false;
+  if (engine::Button* button = card->button()) button->interactable = false;
   handCards[std::size_t(cv->Suit)].push_back(card);
 }
 
@@ -83,8 +84,9 @@ Bot::HandView Bot::handView() const {
   HandView hand;
   for (const auto& list : handCards)
     for (Card* c : list) {
-      hand.values.push_back(c->CV);
-      hand.cards.push_back(c);
+      if (hand.size == HandView::kMax) return hand;
+      hand.values[hand.size] = c->CV;
+      hand.cards[hand.size++] = c;
     }
   return hand;
 }
@@ -93,7 +95,7 @@ bots::BotView Bot::makeView(const HandView& hand) const {
   const BoardManager* board = BoardManager::instance;
   bots::BotView view;
   view.playerId = playerId;
-  view.hand = hand.values;
+  view.hand = hand.hand();
   view.Hakam = board->Hakam;
   view.hasJoker = Dealer::hasJoker;
   view.gameMode = BoardManager::gameMode;
@@ -108,14 +110,22 @@ bots::BotView Bot::makeView(const HandView& hand) const {
 
 Card* Bot::apply(const bots::BotDecision& d, const HandView& hand) {
   bots::WriteLog(d);
+  if (TableTrace* trace = TableTrace::sink()) {
+    // The lines of every choice of this turn, for the record of the card it plays.
+    if (trace->wantsLogLines())
+      for (const bots::LogLine& line : d.lines()) choiceLog_.push_back(line.str());
+    choiceStrategy_ = d.strategy;
+  }
   bots::ApplyKnowledge(BotHelper::instance->knowledge, d, playerId);
   if (d.chat) ShowChatBox(d.chat);
   BoardManager* board = BoardManager::instance;
   if (d.declaredHakam != 0 && board->Hakam == 0) {
     board->Hakam = d.declaredHakam;
+    if (TableTrace* trace = TableTrace::sink())
+      trace->trumpFixed(board->handsPlayed + 1, playerId, board->Hakam, TableTrace::TrumpHow::Declare, 0);
     board->StartSequence(board->ShowHakam());
   }
-  if (d.handIndex < 0 || d.handIndex >= int(hand.cards.size())) return nullptr;
+  if (d.handIndex < 0 || d.handIndex >= int(hand.size)) return nullptr;
   return hand.cards[std::size_t(d.handIndex)];
 }
 
@@ -148,6 +158,8 @@ Card* Bot::ChooseCard() {
 engine::Sequence Bot::turnHandler() {
   if (turnStatus) turnStatus->SetActive(true);
   isPlayed = false;
+  choiceLog_.clear();
+  choiceStrategy_ = "";
   co_await engine::WaitForSeconds(0.5f);
   co_await Play();
   co_await engine::WaitUntil([this] { return isPlayed; });
@@ -155,6 +167,12 @@ engine::Sequence Bot::turnHandler() {
 }
 
 engine::Sequence Bot::Play() {
+  // Nothing in hand but this seat's own hidden card, which another seat has
+  // just turned over in this (last) trick and which is still on its way back
+  // from the stock: the seat chooses once the card is in its hand. Without
+  // the wait it would have nothing to play and the turn would never end.
+  if (cardCount() == 0 && hiddenCard && BoardManager::instance->Hakam != 0)
+    co_await engine::WaitUntil([this] { return hiddenCard == nullptr; });
   Card* card = ChooseCard();
   if (!card) {
     if (answerPending_) co_return;
@@ -162,7 +180,10 @@ engine::Sequence Bot::Play() {
     // hand of jokers only): the turn must still produce a card.
     card = firstCard();
     if (!card) co_return;
-    engine::Log::Write("No card chosen: playing the first card of the hand");
+    static constexpr const char* kNoCardLine = "No card chosen: playing the first card of the hand";
+    engine::Log::Write(kNoCardLine);
+    if (TableTrace* trace = TableTrace::sink(); trace && trace->wantsLogLines())
+      choiceLog_.emplace_back(kNoCardLine);
   }
   OnCardChoose(card);
   co_await engine::WaitUntil([this] { return isPlayed; });
@@ -175,7 +196,7 @@ engine::Sequence Bot::ThrowHakamCard() {
   if (hiddenCard) co_await engine::WaitUntil([this] { return hiddenCard == nullptr; });
   answerPending_ = false;
   const HandView hand = handView();
-  if (hand.values.empty()) co_return;
+  if (hand.size == 0) co_return;
   const bots::BotDecision d = bots::ThrowHakamCard(makeView(hand));
   Card* card = apply(d, hand);
   if (!card) card = firstCard();
@@ -185,6 +206,8 @@ engine::Sequence Bot::ThrowHakamCard() {
 void Bot::OnCardChoose(Card* g) {
   if (!g || !isMyTurn()) return;
   BoardManager* board = BoardManager::instance;
+  if (TableTrace* trace = TableTrace::sink())
+    trace->cardPlayed(board->handsPlayed + 1, playerId, *g->CV, choiceStrategy_, choiceLog_);
   board->addToTrick(g->gameObject(), playerId);
   StartSequence(showAnimation(g->gameObject()));
   SoundManager::Play(Enums::Sound::CardPut);
@@ -217,7 +240,7 @@ engine::Sequence Bot::Hide() {
   const HandView hand = handView();
   const bots::BotDecision d = bots::ChooseCardToHide(makeView(hand));
   bots::WriteLog(d);
-  if (d.handIndex >= 0 && d.handIndex < int(hand.cards.size()))
+  if (d.handIndex >= 0 && d.handIndex < int(hand.size))
     OnHideCard(hand.cards[std::size_t(d.handIndex)]->gameObject());
   else
     hideCard = false;  // nothing but jokers: nothing can be hidden
@@ -232,6 +255,7 @@ void Bot::OnHideCard(engine::GameObject* g) {
   card->ShowCard();
   g->setSize({Constants::trickCardSize.x, Constants::trickCardSize.y});
   std::erase(handCards[std::size_t(card->CV->Suit)], card);
+  if (TableTrace* trace = TableTrace::sink()) trace->cardHidden(playerId, *card->CV);
   hideCard = false;
   StartSequence(animateHiddenCard(g));
 }
@@ -249,7 +273,12 @@ void Bot::OpenHiddenCard() {
   Card* card = hiddenCard->GetComponent<Card>();
   card->isFaceUp = true;
   card->ShowCard();
-  BoardManager::instance->Hakam = card->CV->Suit;
+  BoardManager* board = BoardManager::instance;
+  const int before = board->Hakam;
+  board->Hakam = card->CV->Suit;
+  if (TableTrace* trace = TableTrace::sink(); trace && before == 0)
+    trace->trumpFixed(board->handsPlayed + 1, board->currentTurn, board->Hakam, TableTrace::TrumpHow::Reveal,
+                      playerId);
   StartSequence(animateHiddenCardOpen());
   SoundManager::Play(Enums::Sound::GameDeclare);
 }
@@ -275,6 +304,7 @@ engine::Sequence Bot::animateHiddenCardOpen() {
   g->localScale = engine::Vec3::one();
   handCards[std::size_t(card->CV->Suit)].push_back(card);
   hiddenCard = nullptr;
+  if (TableTrace* trace = TableTrace::sink()) trace->hiddenCardReturned(playerId, *card->CV);
   SortHand();
   board->StartSequence(board->ShowHakam());
 }

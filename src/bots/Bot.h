@@ -4,8 +4,10 @@
 // the flight of the played card to the trick, and its part in the trump
 // declaration (hiding a card, turning it over, answering the reveal).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,8 +75,11 @@ class Bot : public engine::Component {
   // The hand as the strategies see it (jokers, then Clubs .. Spades, each
   // ascending) with the card object of each entry.
   struct HandView {
-    std::vector<CardValue*> values;
-    std::vector<Card*> cards;
+    static constexpr std::size_t kMax = 16;
+    std::array<CardValue*, kMax> values{};
+    std::array<Card*, kMax> cards{};
+    std::size_t size = 0;
+    std::span<CardValue* const> hand() const { return {values.data(), size}; }
   };
   HandView handView() const;
   bots::BotView makeView(const HandView& hand) const;
@@ -88,4 +93,8 @@ class Bot : public engine::Component {
 
   // ThrowHakamCard will play this seat's card.
   bool answerPending_ = false;
+  // While a trace listens: the lines the choices of the current turn wrote
+  // and the strategy that picked its card.
+  std::vector<std::string> choiceLog_;
+  const char* choiceStrategy_ = "";
 };

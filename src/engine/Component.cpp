@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/BlockPool.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -43,6 +44,9 @@ Component::~Component() {
   roots_.clear();
   if (Engine::exists() && gameObject_ && gameObject_->inWorld_) Engine::current().unregister(this);
 }
+
+void* Component::operator new(std::size_t size) { return BlockPool::take(size); }
+void Component::operator delete(void* p, std::size_t size) noexcept { BlockPool::give(p, size); }
 
 std::weak_ptr<const Component* const> Component::lifetime() const {
   if (!life_) life_ = std::make_shared<const Component* const>(this);

@@ -18,6 +18,7 @@
 //
 // Sequences started by a component end when its object is hidden or destroyed
 // (not when only the component is disabled).
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,10 +69,15 @@ class Component {
   // Engine use: forgets a started sequence that has ended.
   void removeRoot(Sequence::Handle h);
 
+  // Components live in the engine's block pool (they come and go by the
+  // thousand in a deal).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
-  virtual void Start() {}
+  virtual void Start() { startUnused_ = true; }
   virtual void Update() { updateUnused_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -92,6 +98,7 @@ class Component {
   bool enableCalled_ = false;
   bool wantsUpdate_ = true;
   bool updateUnused_ = false;
+  bool startUnused_ = false;
   int32_t updateSlot_ = -1;
   int32_t startSlot_ = -1;
   std::unique_ptr<Component> (*cloneFn_)(const Component&) = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -86,7 +87,8 @@ void Engine::frame(double realSeconds) {
 }
 
 bool Engine::everyFrameWork() const {
-  return hasPendingScene_ || !starts_.empty() || scheduler_->hasFrameWork() || scheduler_->anyConditionReady();
+  return hasPendingScene_ || !starts_.empty() || scheduler_->hasFrameWork() ||
+         scheduler_->anyConditionReady();
 }
 
 double Engine::nextWakeDelay() const {
@@ -99,15 +101,19 @@ double Engine::nextWakeDelay() const {
   return d < 0 ? 0 : d;
 }
 
-double Engine::stepHeadless(double frameStep) {
+double Engine::stepHeadless(double frameStep) { return stepHeadless(frameStep, frameStep); }
+
+double Engine::stepHeadless(double frameStep, double readyStep) {
   double timer = Scheduler::kNever;
   const double g = scheduler_->nextGameWake();
   if (g != Scheduler::kNever && timeScale_ > 0) timer = std::min(timer, (g - gameTime_) / timeScale_);
   const double r = scheduler_->nextRealWake();
   if (r != Scheduler::kNever) timer = std::min(timer, r - realTime_);
   if (timer < 0) timer = 0;
-  const bool everyFrame = everyFrameWork();
-  double dt = everyFrame ? std::min(frameStep, timer) : timer;
+  const bool ready = scheduler_->anyConditionReady();
+  const bool everyFrame = ready || hasPendingScene_ || !starts_.empty() || scheduler_->hasFrameWork();
+  const double step = ready ? std::min(frameStep, readyStep) : frameStep;
+  double dt = everyFrame ? std::min(step, timer) : timer;
   if (std::isinf(dt)) dt = frameStep;
   frame(dt);
   return dt;
@@ -154,9 +160,16 @@ void Engine::activateComponent(Component* c) {
     c->OnEnable();
   }
   if (c->enabled_ && !c->started_ && c->startSlot_ < 0) {
-    c->startSlot_ = int32_t(starts_.size());
-    starts_.push_back(c);
+    if (!c->wantsUpdate_ && keepsBaseStart(c)) {
+      // Neither a first-frame nor a per-frame step of its own: nothing to wait for.
+      c->started_ = true;
+    } else {
+      c->startSlot_ = int32_t(starts_.size());
+      starts_.push_back(c);
+    }
   }
+  // Back on the per-frame list if it left it while hidden or disabled.
+  if (c->enabled_ && c->wantsUpdate_) registerUpdate(c);
 }
 
 void Engine::deactivateComponent(Component* c, bool objectDeactivated) {
@@ -167,8 +180,22 @@ void Engine::deactivateComponent(Component* c, bool objectDeactivated) {
   if (objectDeactivated) c->StopAllSequences();
 }
 
+bool Engine::keepsBaseUpdate(const Component* c) const {
+  const std::type_info* type = &typeid(*c);
+  return std::find(baseUpdateTypes_.begin(), baseUpdateTypes_.end(), type) != baseUpdateTypes_.end();
+}
+
+bool Engine::keepsBaseStart(const Component* c) const {
+  const std::type_info* type = &typeid(*c);
+  return std::find(baseStartTypes_.begin(), baseStartTypes_.end(), type) != baseStartTypes_.end();
+}
+
 void Engine::registerUpdate(Component* c) {
   if (c->updateSlot_ >= 0) return;
+  if (keepsBaseUpdate(c)) {
+    c->wantsUpdate_ = false;
+    return;
+  }
   c->updateSlot_ = int32_t(updaters_.size());
   updaters_.push_back(c);
 }
@@ -205,6 +232,7 @@ void Engine::runStarts() {
     if (!c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) {
       c->started_ = true;
       c->Start();
+      if (c->startUnused_ && !keepsBaseStart(c)) baseStartTypes_.push_back(&typeid(*c));
     }
   }
   starts_.clear();
@@ -214,12 +242,20 @@ void Engine::runUpdates() {
   const size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = updaters_[i];
-    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) {
+    if (!c) continue;
+    if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) {
       c->Update();
       if (c->updateUnused_) {
         c->wantsUpdate_ = false;
+        if (!keepsBaseUpdate(c)) baseUpdateTypes_.push_back(&typeid(*c));
         unregister(c);
       }
+    } else if (!c->enabled_ || !c->gameObject_->activeInHierarchy_) {
+      // Hidden or disabled: off the list until activateComponent puts it back,
+      // so that the hidden parts of a scene cost nothing per frame.
+      updaters_[i] = nullptr;
+      c->updateSlot_ = -1;
+      ++updaterHoles_;
     }
   }
 }
@@ -231,11 +267,14 @@ void Engine::queueDestroy(GameObject* g) {
 }
 
 void Engine::processDestroys() {
+  // The lists are members that keep their memory: objects go every few frames.
+  std::vector<GameObject*>& queue = destroying_;
+  std::vector<GameObject*>& top = destroyTop_;
   while (!destroyQueue_.empty()) {
-    std::vector<GameObject*> queue;
+    queue.clear();
     queue.swap(destroyQueue_);
     // Only the topmost of the queued objects: their subtrees go with them.
-    std::vector<GameObject*> top;
+    top.clear();
     for (GameObject* g : queue) {
       bool ancestorQueued = false;
       for (GameObject* p = g->parent_; p; p = p->parent_)
@@ -346,6 +385,9 @@ struct DispatchQueue {
   std::mutex mutex;
   std::vector<std::function<void()>> actions;
   std::function<void()> wake;
+  // Set with the queue locked whenever an action is queued, so that the frame
+  // loop's check of an empty queue takes no lock.
+  std::atomic<bool> queued{false};
 };
 DispatchQueue& dispatchQueue() {
   static DispatchQueue q;
@@ -359,6 +401,7 @@ void MainThreadDispatcher::Enqueue(std::function<void()> action) {
   {
     std::lock_guard lock(q.mutex);
     q.actions.push_back(std::move(action));
+    q.queued.store(true, std::memory_order_release);
     wake = q.wake;
   }
   if (wake) wake();
@@ -372,9 +415,11 @@ void MainThreadDispatcher::SetWakeHandler(std::function<void()> handler) {
 
 void MainThreadDispatcher::RunPending() {
   auto& q = dispatchQueue();
+  if (!q.queued.load(std::memory_order_acquire)) return;
   std::vector<std::function<void()>> now;
   {
     std::lock_guard lock(q.mutex);
+    q.queued.store(false, std::memory_order_relaxed);
     if (q.actions.empty()) return;
     now.swap(q.actions);
   }

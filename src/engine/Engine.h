@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -46,8 +47,13 @@ class Engine {
   // +infinity when nothing at all is waiting on time.
   double nextWakeDelay() const;
   // One headless frame: jumps the clock to the next wake-up, or advances by
-  // `frameStep` while work runs every frame. Returns the real seconds advanced.
+  // `frameStep` while work runs every frame; by `readyStep` at most when a
+  // sequence waits on a condition that already holds (it only wants the next
+  // frame), so that long frames for motions do not hold up the logic that
+  // polls conditions. Never past the next wake-up. Returns the real seconds
+  // advanced.
   double stepHeadless(double frameStep);
+  double stepHeadless(double frameStep, double readyStep);
 
   // Host hooks for the input and drawing phases.
   std::function<void()> inputHook;
@@ -91,6 +97,10 @@ class Engine {
  private:
   friend class SceneManager;
   bool everyFrameWork() const;
+  // Classes seen to keep the base's Update (or Start): none of their
+  // components needs the per-frame list (or the first-frame step).
+  bool keepsBaseUpdate(const Component* c) const;
+  bool keepsBaseStart(const Component* c) const;
   void processSceneLoad();
   void runStarts();
   void runUpdates();
@@ -115,7 +125,8 @@ class Engine {
   std::vector<Component*> updaters_;
   size_t updaterHoles_ = 0;
   std::vector<Component*> starts_;
-  std::vector<GameObject*> destroyQueue_;
+  std::vector<const std::type_info*> baseUpdateTypes_, baseStartTypes_;
+  std::vector<GameObject*> destroyQueue_, destroying_, destroyTop_;
   size_t objects_ = 0;
 
   std::string pendingScene_;

@@ -1,7 +1,9 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/BlockPool.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -42,7 +44,22 @@ GameObject* findInTree(GameObject* g, std::string_view name) {
 
 // ---- Affine -------------------------------------------------------------------
 
+namespace {
+
+bool linearIdentity(const float m[3][3]) {
+  return m[0][0] == 1 && m[1][1] == 1 && m[2][2] == 1 && m[0][1] == 0 && m[0][2] == 0 && m[1][0] == 0 &&
+         m[1][2] == 0 && m[2][0] == 0 && m[2][1] == 0;
+}
+
+}  // namespace
+
 Affine Affine::operator*(const Affine& b) const {
+  // Most objects neither turn nor scale: their part of a chain is a shift.
+  if (linearIdentity(m)) {
+    Affine r = b;
+    r.t = {t.x + b.t.x, t.y + b.t.y, t.z + b.t.z};
+    return r;
+  }
   Affine r;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * b.m[0][j] + m[i][1] * b.m[1][j] + m[i][2] * b.m[2][j];
@@ -86,6 +103,9 @@ Affine Affine::inverse() const {
 }
 
 // ---- creation and destruction ----------------------------------------------------
+
+void* GameObject::operator new(std::size_t size) { return BlockPool::take(size); }
+void GameObject::operator delete(void* p, std::size_t size) noexcept { BlockPool::give(p, size); }
 
 GameObject::~GameObject() {
   components_.clear();
@@ -136,7 +156,9 @@ std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& src, CloneMa
   g->anchorMin = src.anchorMin;
   g->anchorMax = src.anchorMax;
   g->pivot = src.pivot;
-  map.objects_[&src] = g.get();
+  map.objects_.emplace_back(&src, g.get());
+  g->components_.reserve(src.components_.size());
+  g->children_.reserve(src.children_.size());
   for (auto& c : src.components_) {
     if (!c->cloneFn_) {
       Log::Write("component of \"" + src.name +
@@ -147,7 +169,7 @@ std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& src, CloneMa
     copy->gameObject_ = g.get();
     copy->cloneFn_ = c->cloneFn_;
     copy->wantsUpdate_ = c->wantsUpdate_;
-    map.components_[c.get()] = copy.get();
+    map.components_.emplace_back(c.get(), copy.get());
     g->components_.push_back(std::move(copy));
   }
   for (auto& ch : src.children_) {
@@ -158,10 +180,48 @@ std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& src, CloneMa
   return g;
 }
 
+void CloneMap::seal() {
+  const auto byOriginal = [](const auto& a, const auto& b) {
+    return std::less<const void*>{}(a.first, b.first);
+  };
+  std::sort(objects_.begin(), objects_.end(), byOriginal);
+  std::sort(components_.begin(), components_.end(), byOriginal);
+}
+
+// The maps of the clones being made on this thread, one per nesting level (a
+// component's OnCloned may clone again); they keep their memory between clones.
+class CloneMapLease {
+ public:
+  CloneMapLease() {
+    if (depth() == maps().size()) maps().push_back(std::make_unique<CloneMap>());
+    map_ = maps()[depth()++].get();
+  }
+  ~CloneMapLease() {
+    map_->clear();
+    --depth();
+  }
+  CloneMapLease(const CloneMapLease&) = delete;
+  CloneMapLease& operator=(const CloneMapLease&) = delete;
+  CloneMap& map() { return *map_; }
+
+ private:
+  static std::vector<std::unique_ptr<CloneMap>>& maps() {
+    thread_local std::vector<std::unique_ptr<CloneMap>> m;
+    return m;
+  }
+  static size_t& depth() {
+    thread_local size_t d = 0;
+    return d;
+  }
+  CloneMap* map_;
+};
+
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
   auto& e = Engine::current();
-  CloneMap map;
+  CloneMapLease lease;
+  CloneMap& map = lease.map();
   auto tree = cloneTree(original, map);
+  map.seal();
   GameObject* raw = tree.get();
   const bool world = parent ? parent->inWorld_ : true;
   if (parent) {
@@ -242,25 +302,44 @@ void GameObject::DestroyBatch(const std::vector<GameObject*>& objects) {
     g->dying_ = true;
     runDestroySteps(g);
   }
-  // One pass over each container that loses objects.
-  std::vector<std::vector<std::unique_ptr<GameObject>>*> containers;
+  // The containers that lose objects, each once, found before anything is
+  // freed. A batch is mostly one or two objects: the first few containers are
+  // listed on the stack, more in a vector.
+  using Container = std::vector<std::unique_ptr<GameObject>>;
+  std::array<Container*, 8> few{};
+  size_t fewCount = 0;
+  std::vector<Container*> more;
+  const auto listed = [&](Container* c) {
+    const auto fewEnd = few.begin() + std::ptrdiff_t(fewCount);
+    return std::find(few.begin(), fewEnd, c) != fewEnd ||
+           std::find(more.begin(), more.end(), c) != more.end();
+  };
   for (GameObject* g : objects) {
-    auto* c = g->container();
-    if (c && std::find(containers.begin(), containers.end(), c) == containers.end()) containers.push_back(c);
+    Container* c = g->container();
+    if (!c || listed(c)) continue;
+    if (fewCount < few.size())
+      few[fewCount++] = c;
+    else
+      more.push_back(c);
   }
-  for (auto* c : containers) {
-    // Move the dying out first: their destructors may touch the container.
-    std::vector<std::unique_ptr<GameObject>> dead;
+  // One pass over each: the survivors keep their order at the front, the
+  // dying go from the back, each taken out of the container before its
+  // destructor runs (a destructor may touch the container).
+  const auto sweep = [](Container& c) {
     size_t keep = 0;
-    for (size_t i = 0; i < c->size(); ++i) {
-      if ((*c)[i]->dying_)
-        dead.push_back(std::move((*c)[i]));
-      else
-        (*c)[keep++] = std::move((*c)[i]);
+    for (size_t i = 0; i < c.size(); ++i)
+      if (!c[i]->dying_) {
+        if (keep != i) std::swap(c[keep], c[i]);
+        ++keep;
+      }
+    while (c.size() > keep) {
+      std::unique_ptr<GameObject> owned = std::move(c.back());
+      c.pop_back();
+      owned.reset();
     }
-    c->resize(keep);
-    dead.clear();
-  }
+  };
+  for (size_t i = 0; i < fewCount; ++i) sweep(*few[i]);
+  for (Container* c : more) sweep(*c);
 }
 
 // ---- finding --------------------------------------------------------------------
@@ -433,7 +512,9 @@ size_t GameObject::GetSiblingIndex() const {
 // ---- transform -------------------------------------------------------------------
 
 Vec2 GameObject::rectSize() const {
-  if (!parent_) return sizeDelta;
+  // Anchors at one point (no stretch, the common case) take nothing from the
+  // parent's rectangle: no walk up the tree.
+  if (!parent_ || (anchorMin.x == anchorMax.x && anchorMin.y == anchorMax.y)) return sizeDelta;
   const Vec2 p = parent_->rectSize();
   return {sizeDelta.x + (anchorMax.x - anchorMin.x) * p.x, sizeDelta.y + (anchorMax.y - anchorMin.y) * p.y};
 }
@@ -453,7 +534,9 @@ Vec2 GameObject::anchorReference() const {
 
 Affine GameObject::localToParent() const {
   Affine a;
-  rotationMatrix(localRotation, a.m);
+  // No rotation (most objects): the matrix is the identity already.
+  if (localRotation.x != 0 || localRotation.y != 0 || localRotation.z != 0)
+    rotationMatrix(localRotation, a.m);
   for (int i = 0; i < 3; ++i) {
     a.m[i][0] *= localScale.x;
     a.m[i][1] *= localScale.y;
@@ -465,18 +548,48 @@ Affine GameObject::localToParent() const {
 }
 
 Affine GameObject::localToWorld() const {
-  return parent_ ? parent_->localToWorld() * localToParent() : localToParent();
+  if (!parent_) return localToParent();
+  // Usually the ancestors are mere shifts: add their offset, skip the product.
+  Vec3 base;
+  if (parent_->shiftToWorld(base)) {
+    Affine a = localToParent();
+    a.t = {base.x + a.t.x, base.y + a.t.y, base.z + a.t.z};
+    return a;
+  }
+  return parent_->localToWorld() * localToParent();
 }
 
-Vec3 GameObject::position() const { return localToWorld().t; }
+bool GameObject::shiftToWorld(Vec3& out) const {
+  if (localRotation.x != 0 || localRotation.y != 0 || localRotation.z != 0 || localScale.x != 1 ||
+      localScale.y != 1 || localScale.z != 1)
+    return false;
+  Vec3 base;
+  if (parent_ && !parent_->shiftToWorld(base)) return false;
+  const Vec2 ref = anchorReference();
+  const Vec3 t{ref.x + localPosition.x, ref.y + localPosition.y, localPosition.z};
+  // Summed from the root down, as the product of the whole chain sums them.
+  out = parent_ ? Vec3{base.x + t.x, base.y + t.y, base.z + t.z} : t;
+  return true;
+}
+
+Vec3 GameObject::position() const {
+  Vec3 p;
+  if (shiftToWorld(p)) return p;
+  return localToWorld().t;
+}
 
 void GameObject::setPosition(Vec3 world) {
   if (!parent_) {
     localPosition = world;
     return;
   }
-  const Vec3 local = parent_->localToWorld().inverse().apply(world);
   const Vec2 ref = anchorReference();
+  Vec3 base;
+  if (parent_->shiftToWorld(base)) {
+    localPosition = {world.x - base.x - ref.x, world.y - base.y - ref.y, world.z - base.z};
+    return;
+  }
+  const Vec3 local = parent_->localToWorld().inverse().apply(world);
   localPosition = {local.x - ref.x, local.y - ref.y, local.z};
 }
 

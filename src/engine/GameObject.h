@@ -11,11 +11,14 @@
 // GameObject::Destroy is deferred to the end of the frame, so destroying while
 // the tree is walked is safe; DestroyImmediate is not for use from inside the
 // destroyed object's own code.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -32,11 +35,9 @@ class CloneMap {
   void remap(T*& p) const {
     if (!p) return;
     if constexpr (std::is_base_of_v<Component, T>) {
-      auto it = components_.find(static_cast<const Component*>(p));
-      if (it != components_.end()) p = static_cast<T*>(it->second);
+      if (Component* c = find(components_, static_cast<const Component*>(p))) p = static_cast<T*>(c);
     } else {
-      auto it = objects_.find(p);
-      if (it != objects_.end()) p = it->second;
+      if (GameObject* g = find(objects_, p)) p = g;
     }
   }
   template <class T>
@@ -46,8 +47,26 @@ class CloneMap {
 
  private:
   friend class GameObject;
-  std::unordered_map<const GameObject*, GameObject*> objects_;
-  std::unordered_map<const Component*, Component*> components_;
+  friend class CloneMapLease;
+  // Sorted by original once the clone is complete (seal), then searched by
+  // halves: a clone is made often (cards), and flat lists cost one allocation
+  // each instead of one per entry.
+  template <class K, class V>
+  using Pairs = std::vector<std::pair<const K*, V*>>;
+  template <class K, class V>
+  static V* find(const Pairs<K, V>& pairs, const K* key) {
+    auto it = std::lower_bound(
+        pairs.begin(), pairs.end(), key,
+        [](const std::pair<const K*, V*>& e, const K* k) { return std::less<const K*>{}(e.first, k); });
+    return it != pairs.end() && it->first == key ? it->second : nullptr;
+  }
+  void seal();
+  void clear() {
+    objects_.clear();
+    components_.clear();
+  }
+  Pairs<GameObject, GameObject> objects_;
+  Pairs<Component, Component> components_;
 };
 
 struct Affine {
@@ -67,6 +86,10 @@ class GameObject {
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
+
+  // Objects live in the engine's block pool.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   // Creates an active object under `parent`, or as a root of the active scene.
   static GameObject* Create(std::string name, GameObject* parent = nullptr);
@@ -167,6 +190,10 @@ class GameObject {
                               std::unique_ptr<Component> (*cloneFn)(const Component&));
   std::vector<std::unique_ptr<GameObject>>* container() const;
   Vec2 anchorReference() const;
+  // The world position of the pivot when neither this object nor any
+  // ancestor turns or scales (the chain is a sum of shifts); false otherwise.
+  // Gives exactly what the full transform gives, for less.
+  bool shiftToWorld(Vec3& out) const;
   void refreshActive();
   static void runDestroySteps(GameObject* object);
   static std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map);
@@ -184,6 +211,32 @@ class GameObject {
 
 // ---- templates ----------------------------------------------------------------
 
+namespace detail {
+
+// A component as a T, or null. Whether a component's class is a T is asked of
+// dynamic_cast once per class and remembered (per thread): the answer never
+// changes, and a failing dynamic_cast is slow (it compares type names).
+template <class T>
+T* componentAs(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    struct Known {
+      const std::type_info* type;
+      bool isT;
+    };
+    thread_local std::vector<Known> known;
+    const std::type_info* type = &typeid(*c);
+    for (const Known& k : known)
+      if (k.type == type) return k.isT ? static_cast<T*>(c) : nullptr;
+    T* p = dynamic_cast<T*>(c);
+    known.push_back({type, p != nullptr});
+    return p;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+
+}  // namespace detail
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
@@ -199,7 +252,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_)
-    if (auto* p = dynamic_cast<T*>(c.get())) return p;
+    if (auto* p = detail::componentAs<T>(c.get())) return p;
   return nullptr;
 }
 
@@ -218,7 +271,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   auto walk = [&](auto& self, const GameObject* g) -> void {
     if (!includeInactive && !g->activeInHierarchy_ && g->inWorld_) return;
     for (auto& c : g->components_)
-      if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+      if (auto* p = detail::componentAs<T>(c.get())) out.push_back(p);
     for (auto& ch : g->children_) self(self, ch.get());
   };
   walk(walk, this);

@@ -18,6 +18,9 @@ Quat Quat::Euler(Vec3 d) {
 }
 
 Quat Quat::operator*(const Quat& o) const {
+  // Most objects do not turn: a product with no turn is the other factor.
+  if (x == 0 && y == 0 && z == 0 && w == 1) return o;
+  if (o.x == 0 && o.y == 0 && o.z == 0 && o.w == 1) return *this;
   return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
           w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }

@@ -120,9 +120,12 @@ void Scheduler::runWaits(double gameNow, double realNow) {
 }
 
 void Scheduler::runEndOfFrame() {
-  std::vector<Entry> now;
+  // The two lists trade places, so that neither gives its memory back: this
+  // runs every frame.
+  std::vector<Entry>& now = endOfFrameRunning_;
   now.swap(endOfFrame_);
   for (Entry e : now) resumeEntry(e);
+  now.clear();
 }
 
 void Scheduler::endFrame() {

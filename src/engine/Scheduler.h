@@ -70,7 +70,7 @@ class Scheduler {
   std::vector<Slot> slots_{Slot{}};  // slot 0 is never used
   std::vector<uint32_t> freeSlots_;
   std::vector<Entry> frame_, frameNext_;
-  std::vector<Entry> endOfFrame_;
+  std::vector<Entry> endOfFrame_, endOfFrameRunning_;
   bool inEndOfFrame_ = false;
   std::vector<Timer> gameTimers_, realTimers_, pendingGame_, pendingReal_;
   std::vector<Cond> conds_, condsNext_;

@@ -3,12 +3,16 @@
 #include <exception>
 #include <string>
 
+#include "engine/BlockPool.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
 namespace engine {
+
+void* Sequence::promise_type::operator new(std::size_t size) { return BlockPool::take(size); }
+void Sequence::promise_type::operator delete(void* p, std::size_t size) noexcept { BlockPool::give(p, size); }
 
 Sequence::promise_type::~promise_type() {
   if (waitSlot != 0 && Engine::exists()) Engine::current().scheduler().releaseSlot(waitSlot);

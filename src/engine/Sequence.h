@@ -22,6 +22,7 @@
 // Captures: a coroutine lambda with captures reads a dead lambda object once it
 // suspends. Pass values as coroutine parameters instead.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,6 +61,9 @@ class [[nodiscard]] Sequence {
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
     ~promise_type();
+    // Frames live in the engine's block pool: sequences start by the thousand.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
   };
 
   Sequence() = default;

@@ -18,6 +18,7 @@
 #include "table/HakamManager.h"
 #include "table/Player.h"
 #include "table/ScoreBoard.h"
+#include "table/TableTrace.h"
 #include "table/TrickHelper.h"
 #include "table/rules/TableRules.h"
 #include "table/rules/TrickRules.h"
@@ -81,7 +82,8 @@ engine::Sequence BoardManager::TurnHandler() {
 
 engine::Sequence BoardManager::EvaluateTrick() {
   const int winner = getTrickWinner();
-  engine::Log::Write("Trick Winner :" + std::to_string(winner));
+  if (engine::Log::HasReceivers()) engine::Log::Write("Trick Winner :" + std::to_string(winner));
+  if (TableTrace* trace = TableTrace::sink()) trace->trickEvaluated(handsPlayed + 1, winner, currentTrick);
   currentTurn = winner;
   BotHelper::instance->knowledge.firstPid = winner;
   handsPlayed += 1;

@@ -20,13 +20,18 @@ void Card::OnCardClick() {
   if (Player::instance) Player::instance->OnCardClick(gameObject());
 }
 
+engine::Button* Card::button() const {
+  if (!button_) button_ = GetComponent<engine::Button>();
+  return button_;
+}
+
 void Card::setPlayable(bool playable) {
   const Rgba c = HumanRules::cardColour(playable);
   if (cardImage) cardImage->color = engine::Color(c.r, c.g, c.b, c.a);
-  if (auto* button = GetComponent<engine::Button>()) button->interactable = playable;
+  if (engine::Button* b = button()) b->interactable = playable;
 }
 
 bool Card::clickable() const {
-  auto* button = GetComponent<engine::Button>();
-  return button && button->interactable;
+  const engine::Button* b = button();
+  return b && b->interactable;
 }

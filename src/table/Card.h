@@ -35,7 +35,15 @@ class Card : public engine::Component {
   // Clickable (white) or locked (greyed).
   void setPlayable(bool playable);
   bool clickable() const;
+  // The object's Button (found once).
+  engine::Button* button() const;
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override { map.remap(cardImage); }
+  void OnCloned(const engine::CloneMap& map) override {
+    map.remap(cardImage);
+    map.remap(button_);
+  }
+
+ private:
+  mutable engine::Button* button_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Player.h"
+#include "table/TableTrace.h"
 #include "table/rules/Deck.h"
 #include "table/rules/TableRules.h"
 
@@ -41,8 +42,10 @@ engine::GameObject* Dealer::createCard() {
   if (auto* card = g->GetComponent<Card>()) {
     card->isFaceUp = false;
     card->ShowCard();
+    if (engine::Button* button = card->button()) button->interactable = false;
+  } else if (auto* button = g->GetComponent<engine::Button>()) {
+    button->interactable = false;
   }
-  if (auto* button = g->GetComponent<engine::Button>()) button->interactable = false;
   return g;
 }
 
@@ -56,6 +59,7 @@ engine::GameObject* Dealer::handOfSeat(int seatId) {
 
 engine::Sequence Dealer::DistributeToAll() {
   deck = &BoardManager::instance->newDeck(deckCount, hasJoker);
+  if (TableTrace* trace = TableTrace::sink()) trace->stockShuffled(deck->cardValuesList());
   engine::GameObject* stockCard = createCard();
   co_await dealCards();
   engine::GameObject::Destroy(stockCard);

@@ -1,6 +1,8 @@
 #include "table/Player.h"
 
 #include <algorithm>
+#include <span>
+#include <string>
 
 #include "bots/BotHelper.h"
 #include "engine/GameObject.h"
@@ -15,6 +17,7 @@
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
+#include "table/TableTrace.h"
 #include "table/TrickHelper.h"
 
 namespace {
@@ -46,10 +49,10 @@ void Player::Start() {
 
 bool Player::isMyTurn() const { return BoardManager::instance->currentTurn == playerId; }
 
-std::vector<const CardValue*> Player::handValues() const {
-  std::vector<const CardValue*> values;
-  values.reserve(handCards.size());
-  for (const Card* c : handCards) values.push_back(c->CV);
+Player::HandValues Player::handValues() const {
+  HandValues values;
+  for (const Card* c : handCards)
+    if (values.size < values.cards.size()) values.cards[values.size++] = c->CV;
   return values;
 }
 
@@ -132,7 +135,7 @@ engine::Sequence Player::Play() {
 
 void Player::ChangeCardState() {
   BoardManager* board = BoardManager::instance;
-  const std::vector<const CardValue*> hand = handValues();
+  const HandValues hand = handValues();
   if (hand.empty()) {
     // The hider's last card is still face down: every seat followed suit in
     // every trick so far. The seat turns its own hidden card over (its suit
@@ -168,10 +171,18 @@ void Player::OnCardClick(engine::GameObject* g) {
       const bool leads = board->currentTrick.empty();
       const HumanRules::PlayEffects effects = HumanRules::onCardPlayed(
           *card->CV, leads, BotHelper::instance->GetMangeliUttr(playerId), board->Hakam, hakamPadvani);
+      TableTrace* trace = TableTrace::sink();
+      std::string line;
+      if (effects.recordMangeliUtter && ((trace && trace->wantsLogLines()) || engine::Log::HasReceivers()))
+        line = "User Mangeli Utter: " + std::to_string(card->CV->Suit);
       if (effects.recordMangeliUtter) {
-        engine::Log::Write("User Mangeli Utter: " + std::to_string(card->CV->Suit));
+        engine::Log::Write(line);
         BotHelper::instance->addToMangeliUtter(card->CV->Suit, playerId);
       }
+      if (trace)
+        trace->cardPlayed(
+            board->handsPlayed + 1, playerId, *card->CV, "human",
+            std::span<const std::string>(&line, line.empty() || !trace->wantsLogLines() ? 0 : 1));
       board->addToTrick(g, playerId);
       StartSequence(showAnimation(g));
       SoundManager::Play(Enums::Sound::CardPut);
@@ -202,6 +213,8 @@ void Player::ChooseHakam(engine::GameObject* g) {
   if (card->isJoker()) return;  // the declaration stays owed
   BoardManager* board = BoardManager::instance;
   board->Hakam = card->CV->Suit;
+  if (TableTrace* trace = TableTrace::sink())
+    trace->trumpFixed(board->handsPlayed + 1, playerId, board->Hakam, TableTrace::TrumpHow::Declare, 0);
   board->StartSequence(board->ShowHakam());
   hakamPadvani = false;
 }
@@ -240,6 +253,7 @@ void Player::OnHideCard(engine::GameObject* g) {
   card->isFaceUp = false;
   card->ShowCard();
   handCards.erase(handCards.begin() + at);
+  if (TableTrace* trace = TableTrace::sink()) trace->cardHidden(playerId, *card->CV);
   hideCard = false;
   StartSequence(animateHiddenCard(hiddenCard));
 }
@@ -257,7 +271,12 @@ engine::Sequence Player::animateHiddenCard(engine::GameObject* g) {
 
 void Player::OpenHiddenCard() {
   if (!hiddenCard) return;
-  BoardManager::instance->Hakam = hiddenCard->GetComponent<Card>()->CV->Suit;
+  BoardManager* board = BoardManager::instance;
+  const int before = board->Hakam;
+  board->Hakam = hiddenCard->GetComponent<Card>()->CV->Suit;
+  if (TableTrace* trace = TableTrace::sink(); trace && before == 0)
+    trace->trumpFixed(board->handsPlayed + 1, board->currentTurn, board->Hakam, TableTrace::TrumpHow::Reveal,
+                      playerId);
   SoundManager::Play(Enums::Sound::GameDeclare);
   StartSequence(animateHiddenCardOpen());
 }
@@ -285,6 +304,7 @@ engine::Sequence Player::animateHiddenCardOpen() {
   card->setPlayable(true);
   handCards.push_back(card);
   hiddenCard = nullptr;
+  if (TableTrace* trace = TableTrace::sink()) trace->hiddenCardReturned(playerId, *card->CV);
   SortHand();
   board->StartSequence(board->ShowHakam());
   // The card came back while this seat still owes its card for the opening

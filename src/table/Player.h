@@ -3,6 +3,8 @@
 // exactly the legal cards clickable, waits for a click and plays the clicked
 // card; it also hides a card as dealer in hide mode and declares the trump
 // in katte mode.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -77,7 +79,14 @@ class Player : public engine::Component, public engine::Singleton<Player> {
   void Start() override;
 
  private:
-  std::vector<const CardValue*> handValues() const;
+  // The hand's values in display order, without allocating.
+  struct HandValues {
+    std::array<const CardValue*, HumanRules::kMaxHandCards> cards{};
+    std::size_t size = 0;
+    bool empty() const { return size == 0; }
+    operator HumanRules::Hand() const { return {cards.data(), size}; }
+  };
+  HandValues handValues() const;
   void applyMask(const HumanRules::CardMask& mask);
   engine::Sequence Play();
   engine::Sequence showAnimation(engine::GameObject* g);

@@ -19,4 +19,8 @@ class RandomPlayerManager : public engine::Component {
 
  protected:
   void Start() override;
+
+ private:
+  // The name table playerNames was split from.
+  static inline std::string splitFrom_;
 };

@@ -10,6 +10,7 @@
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
 #include "table/ScoreBoardPlayer.h"
+#include "table/TableTrace.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ void ScoreBoard::ShowScoreBoard() {
     UserPrefs::Coins = UserPrefs::Coins + ScoreRules::playerCoinsChange(winnerTeam, bet);
     for (std::string_view id : ScoreRules::kWinAchievements) AchievementInterface::Increment(id);
   }
+  if (TableTrace* trace = TableTrace::sink())
+    trace->dealDecided(winnerTeam, isMindiKot, team1Score, team2Score);
   if (team1InfoText) team1InfoText->text = ScoreRules::teamInfoText(team1Score);
   if (team2InfoText) team2InfoText->text = ScoreRules::teamInfoText(team2Score);
   BoardManager::instance->handsPlayed = 13;

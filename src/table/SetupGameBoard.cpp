@@ -10,6 +10,7 @@
 #include "table/Player.h"
 #include "table/RandomPlayerManager.h"
 #include "table/ScoreBoard.h"
+#include "table/TableTrace.h"
 #include "table/rules/TableRules.h"
 
 void SetupGameBoard::Awake() {
@@ -65,6 +66,7 @@ void SetupGameBoard::ChooseFirstDealer() {
     return;
   }
   Dealer::dealerPlyayerId = TableRules::nextDealer(Dealer::dealerPlyayerId, Dealer::noOfPlayer);
+  if (TableTrace* trace = TableTrace::sink()) trace->dealerChosen(Dealer::dealerPlyayerId, false);
   Dealer::instance->StartSequence(Dealer::instance->DistributeToAll());
 }
 
@@ -85,6 +87,7 @@ engine::Sequence SetupGameBoard::DealRandomCard() {
   }
   engine::GameObject::Destroy(stockCard);
   Dealer::dealerPlyayerId = TableRules::chooseFirstDealer(values);
+  if (TableTrace* trace = TableTrace::sink()) trace->dealerChosen(Dealer::dealerPlyayerId, true);
   engine::GameObject* dealerSeat = BoardManager::instance->Players[std::size_t(Dealer::dealerPlyayerId - 1)];
   if (Dealer::dealerPlyayerId == n) {
     if (Player::instance->turnStatus) Player::instance->turnStatus->SetActive(true);

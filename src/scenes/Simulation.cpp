@@ -1,0 +1,535 @@
+#include "scenes/Simulation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "bots/Bot.h"
+#include "bots/BotHelper.h"
+#include "bots/rules/BotDecision.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "progress/UserPrefs.h"
+#include "scenes/GameScene.h"
+#include "shell/SoundManager.h"
+#include "table/BoardManager.h"
+#include "table/Card.h"
+#include "table/Dealer.h"
+#include "table/Player.h"
+#include "table/ScoreBoard.h"
+#include "table/TableTrace.h"
+#include "table/rules/HumanRules.h"
+#include "table/rules/TableRules.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A seat never holds more than 13 cards (the hidden card included).
+constexpr std::size_t kMaxHand = 16;
+// Problems reported for one deal; the rest are only counted.
+constexpr std::size_t kMaxProblemsPerDeal = 5;
+
+Json cardJson(const CardValue& cv) { return Json::array({cv.Suit, cv.Rank}); }
+
+std::string cardText(const CardValue& cv) {
+  return "[" + std::to_string(cv.Suit) + "," + std::to_string(cv.Rank) + "]";
+}
+
+// The balance as the stored float gives it back (UserPrefs::Coins).
+int64_t asStored(int64_t coins) {
+  coins = std::clamp<int64_t>(coins, 0, INT32_MAX);
+  return int64_t(float(coins));
+}
+
+// A seat's hand at this moment, as card values; the human's in display
+// order, a computer seat's suit by suit.
+struct HandNow {
+  std::array<const CardValue*, kMaxHand> cards{};
+  std::size_t size = 0;
+
+  void add(const CardValue* cv) {
+    if (size < kMaxHand) cards[size++] = cv;
+  }
+  std::span<const CardValue* const> values() const { return {cards.data(), size}; }
+  int indexOf(const CardValue* cv) const {
+    for (std::size_t i = 0; i < size; ++i)
+      if (cards[i] == cv) return int(i);
+    return -1;
+  }
+  bool holdsJoker() const {
+    for (std::size_t i = 0; i < size; ++i)
+      if (cards[i]->isJoker()) return true;
+    return false;
+  }
+};
+
+HandNow handOfSeat(int seat) {
+  HandNow hand;
+  BoardManager* board = BoardManager::instance;
+  if (seat == int(board->Players.size())) {
+    for (const Card* c : Player::instance->handCards) hand.add(c->CV);
+  } else if (seat >= 1 && seat < int(board->Players.size())) {
+    if (const Bot* bot = board->Players[std::size_t(seat - 1)]->GetComponent<Bot>())
+      for (const auto& list : bot->handCards)
+        for (const Card* c : list) hand.add(c->CV);
+  }
+  return hand;
+}
+
+// Watches one deal through the table's hooks: writes the trace lines when
+// asked to and checks the deal as it goes and once it ends.
+class DealRecorder final : public TableTrace {
+ public:
+  explicit DealRecorder(const SimulationConfig& config)
+      : TableTrace(config.trace != nullptr), config_(config), out_(config.trace) {}
+
+  void beginDeal(int deal, int64_t coins) {
+    deal_ = deal;
+    coinsBefore_ = coins;
+    dealer_ = 0;
+    byDraw_ = false;
+    stock_.clear();
+    played_.clear();
+    tricks_ = 0;
+    hands_ = {};
+    tens_ = {};
+    trumps_ = 0;
+    revealSeat_ = 0;
+    revealTrick_ = 0;
+    decided_ = false;
+    winnerTeam_ = 0;
+    mindikot_ = false;
+    problems_.clear();
+    problemCount_ = 0;
+  }
+
+  bool decided() const { return decided_; }
+  int winnerTeam() const { return winnerTeam_; }
+  bool mindikot() const { return mindikot_; }
+  // Whether `seat` turned the hidden card over during trick `trick`.
+  bool revealedBy(int seat, int trick) const { return revealSeat_ == seat && revealTrick_ == trick; }
+
+  void problem(std::string text) {
+    ++problemCount_;
+    if (problems_.size() < kMaxProblemsPerDeal) problems_.push_back(std::move(text));
+  }
+  const std::vector<std::string>& problems() const { return problems_; }
+  int problemCount() const { return problemCount_; }
+
+  // The checks that need the whole deal.
+  void endDeal(bool finished, int frames) {
+    BoardManager* board = BoardManager::instance;
+    const int n = Dealer::noOfPlayer;
+    if (!finished) {
+      problem("stalled: no result after " + std::to_string(frames) + " frames, in trick " +
+              std::to_string(board ? board->handsPlayed + 1 : 0));
+      return;
+    }
+    if (tricks_ != TableRules::kTricksPerDeal) problem(std::to_string(tricks_) + " tricks evaluated, not 13");
+    if (played_.size() != std::size_t(TableRules::kCardsPerSeat * n))
+      problem(std::to_string(played_.size()) + " cards played, not " + std::to_string(13 * n));
+    std::vector<const CardValue*> stock(stock_.begin(), stock_.end());
+    std::vector<const CardValue*> played(played_);
+    std::sort(stock.begin(), stock.end());
+    std::sort(played.begin(), played.end());
+    if (std::adjacent_find(played.begin(), played.end()) != played.end())
+      problem("a card was played twice");
+    else if (played != stock)
+      problem("the cards played are not the cards of the stock");
+    const int packs = Dealer::deckCount;
+    if (tens_[0] + tens_[1] != 4 * packs)
+      problem(std::to_string(tens_[0] + tens_[1]) + " tens in the tricks, not " + std::to_string(4 * packs));
+    if (const ScoreBoard* score = ScoreBoard::instance) {
+      if (score->team1Score.hand != hands_[0] || score->team2Score.hand != hands_[1] ||
+          score->team1Score.mindi() != tens_[0] || score->team2Score.mindi() != tens_[1])
+        problem("the score board's tricks and tens differ from the tricks played");
+    }
+    for (int s = 0; s <= 4; ++s)
+      if (!board->remainingCards[s].empty())
+        problem("cards left among the unplayed cards of suit " + std::to_string(s));
+    for (int seat = 1; seat <= n; ++seat)
+      if (handOfSeat(seat).size != 0) problem("seat " + std::to_string(seat) + " still holds cards");
+  }
+
+  // ---- the table's hooks --------------------------------------------------------
+
+  void dealerChosen(int seat, bool byDraw) override {
+    dealer_ = seat;
+    byDraw_ = byDraw;
+  }
+
+  void stockShuffled(std::span<CardValue* const> stock) override {
+    stock_.assign(stock.begin(), stock.end());
+    played_.reserve(stock_.size());
+    const int64_t afterStake = asStored(coinsBefore_ - int64_t(BoardManager::betAmount));
+    if (int64_t(UserPrefs::Coins) != afterStake)
+      problem("the balance is " + std::to_string(int64_t(UserPrefs::Coins)) + " after the stake, not " +
+              std::to_string(afterStake));
+    if (!out_) return;
+    Json cards = Json::array();
+    for (const CardValue* cv : stock) cards.push_back(cardJson(*cv));
+    Json line;
+    line["type"] = "deal";
+    line["deal"] = deal_;
+    line["seed"] = config_.seed;
+    line["packs"] = Dealer::deckCount;
+    line["joker"] = Dealer::hasJoker;
+    line["mode"] = BoardManager::gameMode == Enums::GameMode::Hide ? "hide" : "katte";
+    line["seats"] = Dealer::noOfPlayer;
+    line["dealer"] = dealer_;
+    line["draw"] = byDraw_;
+    line["stake"] = BoardManager::betAmount;
+    line["coins"] = coinsBefore_;
+    line["stock"] = std::move(cards);
+    write(line);
+  }
+
+  void cardHidden(int seat, const CardValue& card) override {
+    if (!out_) return;
+    Json line;
+    line["type"] = "hide";
+    line["seat"] = seat;
+    line["card"] = cardJson(card);
+    write(line);
+  }
+
+  void cardPlayed(int trick, int seat, const CardValue& card, std::string_view strategy,
+                  std::span<const std::string> log) override {
+    checkLegal(trick, seat, card);
+    played_.push_back(&card);
+    if (!out_) return;
+    Json line;
+    line["type"] = "play";
+    line["trick"] = trick;
+    line["seat"] = seat;
+    line["card"] = cardJson(card);
+    line["strategy"] = strategy;
+    line["log"] = Json::array();
+    for (const std::string& l : log) line["log"].push_back(l);
+    write(line);
+  }
+
+  void trumpFixed(int trick, int seat, int suit, TrumpHow how, int hider) override {
+    if (++trumps_ > 1) problem("the trump was fixed a second time in trick " + std::to_string(trick));
+    if (how == TrumpHow::Reveal) {
+      revealSeat_ = seat;
+      revealTrick_ = trick;
+    }
+    if (!out_) return;
+    Json line;
+    line["type"] = "trump";
+    line["trick"] = trick;
+    line["seat"] = seat;
+    line["suit"] = suit;
+    line["how"] = how == TrumpHow::Reveal ? "reveal" : "declare";
+    if (how == TrumpHow::Reveal) line["hider"] = hider;
+    write(line);
+  }
+
+  void hiddenCardReturned(int seat, const CardValue& card) override {
+    if (!out_) return;
+    Json line;
+    line["type"] = "return";
+    line["seat"] = seat;
+    line["card"] = cardJson(card);
+    write(line);
+  }
+
+  void trickEvaluated(int trick, int winner, std::span<const Move> moves) override {
+    ++tricks_;
+    if (trick != tricks_)
+      problem("trick " + std::to_string(trick) + " evaluated as trick " + std::to_string(tricks_));
+    if (int(moves.size()) != Dealer::noOfPlayer)
+      problem("trick " + std::to_string(trick) + " holds " + std::to_string(moves.size()) + " cards");
+    const std::size_t team = TableRules::teamOf(winner) == 1 ? 0 : 1;
+    ++hands_[team];
+    for (const Move& m : moves)
+      if (m.CV->isMindi()) ++tens_[team];
+    if (!out_) return;
+    Json list = Json::array();
+    for (const Move& m : moves) list.push_back(Json::array({m.playerID, cardJson(*m.CV)}));
+    Json line;
+    line["type"] = "trick";
+    line["trick"] = trick;
+    line["winner"] = winner;
+    line["moves"] = std::move(list);
+    write(line);
+  }
+
+  void dealDecided(int winnerTeam, bool mindikot, const Score& team1, const Score& team2) override {
+    if (decided_) problem("the deal was decided twice");
+    decided_ = true;
+    winnerTeam_ = winnerTeam;
+    mindikot_ = mindikot;
+    const int64_t stake = BoardManager::betAmount;
+    const int64_t afterStake = asStored(coinsBefore_ - stake);
+    const int64_t expected = winnerTeam == 1 ? asStored(afterStake + 2 * stake) : afterStake;
+    const int64_t coins = UserPrefs::Coins;
+    if (coins != expected)
+      problem("the balance is " + std::to_string(coins) + " after the result, not " +
+              std::to_string(expected));
+    if (!out_) return;
+    Json line;
+    line["type"] = "result";
+    line["deal"] = deal_;
+    line["winnerTeam"] = winnerTeam;
+    line["mindikot"] = mindikot;
+    line["hands"] = Json::array({team1.hand, team2.hand});
+    line["mindi"] = Json::array({team1.mindi(), team2.mindi()});
+    line["coins"] = coins;
+    write(line);
+  }
+
+ private:
+  void write(const Json& line) { *out_ << line.dump() << '\n'; }
+
+  // The card must be one the seat may play now: the human seat's rule (the
+  // legal cards of its turn, or only trumps and jokers right after it turned
+  // the hidden card over), and for a computer seat also its own reading of a
+  // joker led before any trump: a seat holding a joker follows with a joker.
+  void checkLegal(int trick, int seat, const CardValue& card) {
+    BoardManager* board = BoardManager::instance;
+    const HandNow hand = handOfSeat(seat);
+    const int at = hand.indexOf(&card);
+    const auto where = [&] {
+      return "trick " + std::to_string(trick) + ": seat " + std::to_string(seat) + " played " +
+             cardText(card);
+    };
+    if (at < 0) {
+      problem(where() + ", a card not in its hand");
+      return;
+    }
+    const std::span<const Move> trickNow = board->currentTrick;
+    const HumanRules::CardMask mask =
+        revealedBy(seat, trick)
+            ? HumanRules::afterHiddenCardOpened(hand.values(), board->Hakam)
+            : HumanRules::legalCards(hand.values(), trickNow, board->Hakam, BoardManager::gameMode).playable;
+    if (!mask.test(std::size_t(at))) {
+      problem(where() + ", which may not be played now");
+      return;
+    }
+    const bool bot = seat < int(board->Players.size());
+    if (bot && board->Hakam == 0 && !trickNow.empty() && trickNow.front().CV->isJoker() &&
+        hand.holdsJoker() && !card.isJoker())
+      problem(where() + " on a joker lead while holding a joker");
+  }
+
+  const SimulationConfig& config_;
+  std::ostream* out_;
+  int deal_ = 0;
+  int64_t coinsBefore_ = 0;
+  int dealer_ = 0;
+  bool byDraw_ = false;
+  std::vector<const CardValue*> stock_;
+  std::vector<const CardValue*> played_;
+  int tricks_ = 0;
+  std::array<int, 2> hands_{};
+  std::array<int, 2> tens_{};
+  int trumps_ = 0;
+  int revealSeat_ = 0;
+  int revealTrick_ = 0;
+  bool decided_ = false;
+  int winnerTeam_ = 0;
+  bool mindikot_ = false;
+  std::vector<std::string> problems_;
+  int problemCount_ = 0;
+};
+
+// ---- the human's seat ------------------------------------------------------------
+
+// The card the computer strategies would pick for the human's seat now (to
+// hide, to answer its own opening of the hidden card, or to play), without
+// applying anything the choice asks of the table.
+Card* strategiesChoice(const Player& player, bool hiding, bool answersOpening) {
+  std::array<Card*, kMaxHand> cards{};
+  std::array<CardValue*, kMaxHand> values{};
+  std::size_t n = 0;
+  for (Card* c : player.handCards) {
+    if (n == kMaxHand) break;
+    // Sorted as the strategies expect (jokers, then suit by suit, each rising);
+    // equal cards keep their order.
+    std::size_t i = n++;
+    for (; i > 0 && c->CV->CompareTo(*values[i - 1]) < 0; --i) {
+      cards[i] = cards[i - 1];
+      values[i] = values[i - 1];
+    }
+    cards[i] = c;
+    values[i] = c->CV;
+  }
+  const BoardManager* board = BoardManager::instance;
+  bots::BotView view;
+  view.playerId = player.playerId;
+  view.hand = std::span<CardValue* const>(values.data(), n);
+  view.Hakam = board->Hakam;
+  view.hasJoker = Dealer::hasJoker;
+  view.gameMode = BoardManager::gameMode;
+  view.trick = board->currentTrick;
+  view.remaining = &board->remainingCards;
+  view.helper = &BotHelper::instance->knowledge;
+  view.handsPlayed = board->handsPlayed;
+  view.hideCardPlayer = board->hideCardPlayer;
+  view.hiddenCard = player.hiddenCard ? player.hiddenCard->GetComponent<Card>()->CV : nullptr;
+  const bots::BotDecision d = hiding           ? bots::ChooseCardToHide(view)
+                              : answersOpening ? bots::ThrowHakamCard(view)
+                                               : bots::ChooseCard(view);
+  if (d.handIndex < 0 || std::size_t(d.handIndex) >= n) return nullptr;
+  return cards[std::size_t(d.handIndex)];
+}
+
+// The card the human's seat clicks now, or none when it is not to act.
+Card* humanClick(HumanDriver driver, const DealRecorder& recorder) {
+  Player* p = Player::instance;
+  if (!p || !BoardManager::instance || !p->isMyTurn()) return nullptr;
+  const bool hiding = p->hideCard;
+  if (p->isPlayed && !hiding) return nullptr;
+  std::array<Card*, kMaxHand> clickable{};
+  std::size_t n = 0;
+  for (Card* c : p->handCards)
+    if (n < kMaxHand && c->clickable()) clickable[n++] = c;
+  if (n == 0) return nullptr;
+  if (driver == HumanDriver::Bot) {
+    const int trick = BoardManager::instance->handsPlayed + 1;
+    Card* wanted = strategiesChoice(*p, hiding, !hiding && recorder.revealedBy(p->playerId, trick));
+    if (wanted && wanted->clickable()) return wanted;
+  }
+  return clickable[std::size_t(engine::Random::Range(0, int(n)))];
+}
+
+bool dealOver(const DealRecorder& recorder, int32_t gamesBefore) {
+  if (!recorder.decided()) return false;
+  const ScoreBoard* score = ScoreBoard::instance;
+  if (!score || (score->scoreBoardPopup && !score->scoreBoardPopup->activeSelf())) return false;
+  // The board's end of the deal (games played) has run too.
+  return UserPrefs::GamesPlayed != gamesBefore;
+}
+
+// The table configuration and the switches a run changes, put back at its end.
+struct SavedState {
+  SavedState() : logEnabled(engine::Log::Enabled()), sink(TableTrace::sink()) {}
+  ~SavedState() {
+    Dealer::deckCount = deckCount;
+    Dealer::hasJoker = hasJoker;
+    Dealer::noOfPlayer = noOfPlayer;
+    Dealer::dealerPlyayerId = dealer;
+    BoardManager::gameMode = mode;
+    BoardManager::betAmount = bet;
+    engine::Log::SetEnabled(logEnabled);
+    TableTrace::setSink(sink);
+    if (store) engine::Settings::SetStore(store);
+  }
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+
+  int32_t deckCount = Dealer::deckCount;
+  bool hasJoker = Dealer::hasJoker;
+  int32_t noOfPlayer = Dealer::noOfPlayer;
+  int32_t dealer = Dealer::dealerPlyayerId;
+  Enums::GameMode mode = BoardManager::gameMode;
+  int32_t bet = BoardManager::betAmount;
+  bool logEnabled;
+  TableTrace* sink;
+  std::shared_ptr<engine::SettingsStore> store;
+};
+
+}  // namespace
+
+// Members in the order they are set up (and torn down in reverse): the saved
+// state outlives the engine, whose objects still reach the table's statics
+// and the store as they go.
+struct Simulation::Run {
+  explicit Run(const SimulationConfig& c) : config(c), recorder(config) {
+    saved.store = engine::Settings::SetStore(config.store ? config.store
+                                                          : std::make_shared<engine::MemorySettingsStore>());
+    engine::Log::SetEnabled(false);
+    TableTrace::setSink(&recorder);
+    engine = std::make_unique<engine::Engine>();
+    engine::Random::seed(config.seed);
+    Dealer::deckCount = config.deckCount;
+    Dealer::hasJoker = config.hasJoker;
+    Dealer::dealerPlyayerId = 0;  // the first deal of the run draws its dealer
+    BoardManager::gameMode = config.mode;
+    BoardManager::betAmount = config.stake;
+    UserPrefs::Coins = config.startCoins;
+    RegisterGameScene();
+  }
+  ~Run() {
+    engine.reset();
+    if (config.trace) config.trace->flush();
+  }
+
+  bool playDeal();
+
+  const SimulationConfig config;
+  SavedState saved;
+  DealRecorder recorder;
+  std::unique_ptr<engine::Engine> engine;
+  SimulationSummary summary;
+};
+
+bool Simulation::Run::playDeal() {
+  const auto start = std::chrono::steady_clock::now();
+  const int deal = summary.deals + 1;
+  // The next deal at the same table needs the stake.
+  if (UserPrefs::Coins < int64_t(config.stake)) {
+    UserPrefs::Coins = config.startCoins;
+    ++summary.refills;
+  }
+  recorder.beginDeal(deal, UserPrefs::Coins);
+  const int32_t gamesBefore = UserPrefs::GamesPlayed;
+  engine::Time::setTimeScale(1);
+  engine::SceneManager::LoadScene("Game");
+  int frames = 0;
+  bool finished = false;
+  for (; frames < config.maxFramesPerDeal; ++frames) {
+    if (dealOver(recorder, gamesBefore)) {
+      finished = true;
+      break;
+    }
+    if (config.beforeFrame) config.beforeFrame();
+    if (Card* card = humanClick(config.human, recorder)) card->OnCardClick();
+    engine->stepHeadless(config.frameStep, config.readyStep);
+  }
+  summary.frames += frames;
+  recorder.endDeal(finished, frames);
+  ++summary.deals;
+  if (recorder.decided()) {
+    (recorder.winnerTeam() == 1 ? summary.team1Wins : summary.team2Wins)++;
+    if (recorder.mindikot()) ++summary.mindikots[recorder.winnerTeam() == 1 ? 0 : 1];
+  }
+  const bool clean = recorder.problemCount() == 0;
+  if (!clean) {
+    ++summary.errors;
+    if (config.onError) {
+      const std::string where = "deal " + std::to_string(deal) + " (seed " + std::to_string(config.seed) +
+                                ", dealer " + std::to_string(Dealer::dealerPlyayerId) + "): ";
+      for (const std::string& p : recorder.problems()) config.onError(where + p);
+      if (recorder.problemCount() > int(recorder.problems().size()))
+        config.onError(where + std::to_string(recorder.problemCount() - int(recorder.problems().size())) +
+                       " more problems");
+    }
+  }
+  // What would have sounded is of no use here; the list would only grow.
+  SoundManager::played.clear();
+  summary.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return clean;
+}
+
+Simulation::Simulation(const SimulationConfig& config) : run_(std::make_unique<Run>(config)) {}
+Simulation::~Simulation() = default;
+bool Simulation::playDeal() { return run_->playDeal(); }
+const SimulationSummary& Simulation::summary() const { return run_->summary; }
+
+SimulationSummary RunSimulation(const SimulationConfig& config) {
+  Simulation simulation(config);
+  for (int deal = 0; deal < config.deals; ++deal) simulation.playDeal();
+  return simulation.summary();
+}
