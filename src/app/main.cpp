@@ -1,12 +1,15 @@
-// Lantern Rook: the executable. It wires the platform backends to the engine.
-// Until the window and the scenes are in place it plays a demonstration deal
-// between four computer seats on the table rules and prints it;
-// `lanternrook simulate` plays whole deals headless in the game scene.
+// Lantern Rook: the executable. It wires the platform backends to the engine:
+// the game in a window (the default), `lanternrook simulate` (whole deals
+// headless in the game scene) and `lanternrook deal` (one deal between
+// computer seats on the table rules, printed).
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/Desktop.h"
 #include "app/Simulator.h"
 #include "bots/rules/PlainDeal.h"
 #include "engine/Application.h"
@@ -14,6 +17,11 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "platform/core/SqliteSettingsStore.h"
+#include "progress/FirstLaunch.h"
+#include "scenes/Simulation.h"
+#include "table/BoardManager.h"
+#include "table/Card.h"
+#include "table/Dealer.h"
 #include "table/rules/CardNames.h"
 #include "table/rules/ScoreRules.h"
 
@@ -21,11 +29,134 @@ namespace {
 
 void usage() {
   std::puts(
-      "usage: lanternrook [--version] [--log FILE] [--seed N] [--packs 1..4] [--joker|--no-joker] [--mode "
-      "hide|katte]\n"
-      "       lanternrook simulate [options]   (lanternrook simulate --help)\n"
-      "  --log FILE  write every debug-log line to FILE\n"
-      "  Plays one deal between computer seats and prints it.");
+      "usage: lanternrook [table options] [window options]   the game in a window, at the table\n"
+      "       lanternrook simulate [options]                 whole deals headless (lanternrook simulate "
+      "--help)\n"
+      "       lanternrook deal [table options]                one deal between computer seats, printed\n"
+      "table options:\n"
+      "  --packs 1..4  --joker | --no-joker  --mode hide|katte  --stake S  --seed N\n"
+      "  --autoplay    the computer plays the human seat, deal after deal\n"
+      "  --log FILE    write every debug-log line to FILE\n"
+      "window options:\n"
+      "  --screenshot FILE --at SECONDS  --quit-after SECONDS  --bench-frames N\n"
+      "  --window WIDTHxHEIGHT  --fullscreen  --software  --silent  --scene NAME\n"
+      "  --version  --help");
+}
+
+struct TableOptions {
+  int deckCount = 2;
+  bool hasJoker = true;
+  Enums::GameMode mode = Enums::GameMode::Katte;
+  int32_t stake = 500;
+  bool seeded = false;
+  uint64_t seed = 0;
+  bool autoplay = false;
+  std::string logPath;
+};
+
+bool parseNumber(const std::string& text, long long min, long long max, long long& out) {
+  if (text.empty() || text.size() > 19) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  out = std::stoll(text);
+  return out >= min && out <= max;
+}
+
+// Reads the table options from `args`; returns 0 to go on, else the exit code.
+int parseTableOptions(const std::vector<std::string>& args, TableOptions& t) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "lanternrook: %s needs a value\n", arg.c_str());
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (arg == "--version") {
+      std::printf("%s %s\n", engine::Application::productName().c_str(),
+                  engine::Application::version().c_str());
+      return -1;
+    } else if (arg == "--help" || arg == "-h") {
+      usage();
+      return -1;
+    } else if (arg == "--autoplay") {
+      t.autoplay = true;
+    } else if (arg == "--joker") {
+      t.hasJoker = true;
+    } else if (arg == "--no-joker") {
+      t.hasJoker = false;
+    } else if (arg == "--log") {
+      if (!value(t.logPath)) return 2;
+    } else if (arg == "--seed") {
+      if (!value(v)) return 2;
+      if (!parseNumber(v, 0, std::numeric_limits<long long>::max(), n)) {
+        std::fprintf(stderr, "lanternrook: --seed must be a whole number (got \"%s\")\n", v.c_str());
+        return 2;
+      }
+      t.seed = uint64_t(n);
+      t.seeded = true;
+    } else if (arg == "--packs") {
+      if (!value(v)) return 2;
+      if (!parseNumber(v, 1, 4, n)) {
+        std::fprintf(stderr, "lanternrook: --packs must be 1, 2, 3 or 4 (got \"%s\")\n", v.c_str());
+        return 2;
+      }
+      t.deckCount = int(n);
+    } else if (arg == "--stake") {
+      if (!value(v)) return 2;
+      if (!parseNumber(v, 1, 1000000000, n)) {
+        std::fprintf(stderr, "lanternrook: --stake must be a whole number from 1 (got \"%s\")\n", v.c_str());
+        return 2;
+      }
+      t.stake = int32_t(n);
+    } else if (arg == "--mode") {
+      if (!value(v)) return 2;
+      if (v == "hide")
+        t.mode = Enums::GameMode::Hide;
+      else if (v == "katte")
+        t.mode = Enums::GameMode::Katte;
+      else {
+        std::fprintf(stderr, "lanternrook: --mode must be hide or katte (got \"%s\")\n", v.c_str());
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "lanternrook: unknown option %s (lanternrook --help lists them)\n", arg.c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
+
+// The console log is off for the whole app; --log still keeps every line.
+bool setUpLog(const std::string& path) {
+  engine::Log::SetEnabled(false);
+  if (path.empty()) return true;
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) {
+    std::fprintf(stderr, "lanternrook: cannot write the log file %s\n", path.c_str());
+    return false;
+  }
+  engine::Log::AddListener([file](std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fputc('\n', file);
+    std::fflush(file);
+  });
+  return true;
+}
+
+// The player's own store and data folder, and the seed.
+void setUpPlayerData(const TableOptions& t) {
+  engine::Application::setPersistentDataPath(platform::dataFolder());
+  engine::Settings::SetStore(
+      std::make_shared<platform::SqliteSettingsStore>(platform::SqliteSettingsStore::defaultPath()));
+  if (t.seeded)
+    engine::Random::seed(t.seed);
+  else
+    engine::Random::seedFromEntropy();
 }
 
 std::string cardName(int suit, int rank) {
@@ -33,89 +164,13 @@ std::string cardName(int suit, int rank) {
   return CardNames::getStringRank(rank) + " of " + CardNames::getStringSuit(suit);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "simulate") == 0) return SimulateMain(argc, argv);
+// One deal between computer seats on the table rules, printed trick by trick.
+int printDeal(const TableOptions& t) {
   bots::PlainDealConfig config;
-  config.deckCount = 2;
-  config.hasJoker = true;
+  config.deckCount = t.deckCount;
+  config.hasJoker = t.hasJoker;
+  config.mode = t.mode;
   config.recordMoves = true;
-  bool seeded = false;
-  std::string logPath;
-  uint64_t seed = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](const char* name) -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "lanternrook: %s needs a value\n", name);
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (arg == "--version") {
-      std::printf("%s %s\n", engine::Application::productName().c_str(),
-                  engine::Application::version().c_str());
-      return 0;
-    } else if (arg == "--help" || arg == "-h") {
-      usage();
-      return 0;
-    } else if (arg == "--log") {
-      logPath = value("--log");
-    } else if (arg == "--seed") {
-      seed = std::stoull(value("--seed"));
-      seeded = true;
-    } else if (arg == "--packs") {
-      const std::string v = value("--packs");
-      if (v.size() != 1 || v[0] < '1' || v[0] > '4') {
-        std::fprintf(stderr, "lanternrook: --packs must be 1, 2, 3 or 4 (got \"%s\")\n", v.c_str());
-        return 2;
-      }
-      config.deckCount = v[0] - '0';
-    } else if (arg == "--joker") {
-      config.hasJoker = true;
-    } else if (arg == "--no-joker") {
-      config.hasJoker = false;
-    } else if (arg == "--mode") {
-      const std::string v = value("--mode");
-      if (v == "hide")
-        config.mode = Enums::GameMode::Hide;
-      else if (v == "katte")
-        config.mode = Enums::GameMode::Katte;
-      else {
-        std::fprintf(stderr, "lanternrook: --mode must be hide or katte (got \"%s\")\n", v.c_str());
-        return 2;
-      }
-    } else {
-      std::fprintf(stderr, "lanternrook: unknown option %s\n", arg.c_str());
-      usage();
-      return 2;
-    }
-  }
-
-  // The console log is off for the whole app; --log still keeps every line.
-  engine::Log::SetEnabled(false);
-  std::FILE* logFile = nullptr;
-  if (!logPath.empty()) {
-    logFile = std::fopen(logPath.c_str(), "w");
-    if (!logFile) {
-      std::fprintf(stderr, "lanternrook: cannot write the log file %s\n", logPath.c_str());
-      return 2;
-    }
-    engine::Log::AddListener([logFile](std::string_view line) {
-      std::fwrite(line.data(), 1, line.size(), logFile);
-      std::fputc('\n', logFile);
-      std::fflush(logFile);
-    });
-  }
-  engine::Application::setPersistentDataPath(platform::dataFolder());
-  engine::Settings::SetStore(
-      std::make_shared<platform::SqliteSettingsStore>(platform::SqliteSettingsStore::defaultPath()));
-  if (seeded)
-    engine::Random::seed(seed);
-  else
-    engine::Random::seedFromEntropy();
-
   config.observer = [](const bots::PlainTurn& turn) {
     if (turn.decision) bots::WriteLog(*turn.decision);
   };
@@ -145,4 +200,44 @@ int main(int argc, char** argv) {
               r.tens[0], r.tens[1], result.winnerTeam == 1 ? "team 1 wins" : "team 2 wins",
               result.isMindiKot ? " (mindikot)" : "");
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "simulate") == 0) return SimulateMain(argc, argv);
+
+  TableOptions table;
+  if (argc > 1 && std::strcmp(argv[1], "deal") == 0) {
+    const int status = parseTableOptions(std::vector<std::string>(argv + 2, argv + argc), table);
+    if (status != 0) return status < 0 ? 0 : status;
+    if (!setUpLog(table.logPath)) return 2;
+    setUpPlayerData(table);
+    return printDeal(table);
+  }
+
+  // The game in a window, at the table with the chosen configuration.
+  DesktopOptions desktop;
+  std::vector<std::string> rest;
+  std::string error;
+  if (!ParseDesktopArgs(argc, argv, desktop, &rest, &error)) {
+    std::fprintf(stderr, "lanternrook: %s\n", error.c_str());
+    return 2;
+  }
+  const int status = parseTableOptions(rest, table);
+  if (status != 0) return status < 0 ? 0 : status;
+  if (!setUpLog(table.logPath)) return 2;
+  setUpPlayerData(table);
+  WriteFirstLaunchValues();
+  Dealer::deckCount = table.deckCount;
+  Dealer::hasJoker = table.hasJoker;
+  BoardManager::gameMode = table.mode;
+  BoardManager::betAmount = table.stake;
+  if (desktop.startScene.empty()) desktop.startScene = "Game";
+  if (table.autoplay) {
+    desktop.autoplay = [] {
+      if (Card* card = AutoplayHumanClick(HumanDriver::Bot)) card->OnCardClick();
+    };
+  }
+  return RunDesktop(desktop);
 }

@@ -386,7 +386,7 @@ Card* strategiesChoice(const Player& player, bool hiding, bool answersOpening) {
 }
 
 // The card the human's seat clicks now, or none when it is not to act.
-Card* humanClick(HumanDriver driver, const DealRecorder& recorder) {
+Card* humanClick(HumanDriver driver, const DealRecorder* recorder) {
   Player* p = Player::instance;
   if (!p || !BoardManager::instance || !p->isMyTurn()) return nullptr;
   const bool hiding = p->hideCard;
@@ -398,7 +398,8 @@ Card* humanClick(HumanDriver driver, const DealRecorder& recorder) {
   if (n == 0) return nullptr;
   if (driver == HumanDriver::Bot) {
     const int trick = BoardManager::instance->handsPlayed + 1;
-    Card* wanted = strategiesChoice(*p, hiding, !hiding && recorder.revealedBy(p->playerId, trick));
+    const bool answersOpening = !hiding && recorder && recorder->revealedBy(p->playerId, trick);
+    Card* wanted = strategiesChoice(*p, hiding, answersOpening);
     if (wanted && wanted->clickable()) return wanted;
   }
   return clickable[std::size_t(engine::Random::Range(0, int(n)))];
@@ -495,7 +496,7 @@ bool Simulation::Run::playDeal() {
       break;
     }
     if (config.beforeFrame) config.beforeFrame();
-    if (Card* card = humanClick(config.human, recorder)) card->OnCardClick();
+    if (Card* card = humanClick(config.human, &recorder)) card->OnCardClick();
     engine->stepHeadless(config.frameStep, config.readyStep);
   }
   summary.frames += frames;
@@ -522,6 +523,8 @@ bool Simulation::Run::playDeal() {
   summary.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return clean;
 }
+
+Card* AutoplayHumanClick(HumanDriver driver) { return humanClick(driver, nullptr); }
 
 Simulation::Simulation(const SimulationConfig& config) : run_(std::make_unique<Run>(config)) {}
 Simulation::~Simulation() = default;

@@ -100,5 +100,12 @@ class Simulation {
   std::unique_ptr<Run> run_;
 };
 
+class Card;
+// The card the human's seat would click now under `driver` in the scene that
+// runs (none when the seat is not to act): the desktop's autoplay. Without a
+// deal record it does not know that the seat answers its own opening of the
+// hidden card, so it then falls back to a random clickable card.
+Card* AutoplayHumanClick(HumanDriver driver);
+
 // Plays `config.deals` deals in one Simulation.
 SimulationSummary RunSimulation(const SimulationConfig& config);
