@@ -13,6 +13,8 @@
 #include "motion/Draggable.h"
 #include "platform/art/Art.h"
 #include "platform/sdl/SceneWalk.h"
+#include "scenes/GameScene.h"
+#include "scenes/MainMenuScene.h"
 
 namespace {
 
@@ -240,6 +242,16 @@ int RunDesktop(const DesktopOptions& options) {
   if (!host) {
     std::fprintf(stderr, "lanternrook: %s\n", error.c_str());
     return 1;
+  }
+  if (!engine::SceneManager::IsRegistered("Game")) RegisterGameScene();
+  if (!engine::SceneManager::IsRegistered("MainMenu")) RegisterMainMenuScene();
+  if (options.autoplay) {
+    // The host reads input at the start of every frame; the autoplayer acts
+    // right after it, before the scene's updates.
+    engine.inputHook = [readInput = engine.inputHook, autoplay = options.autoplay] {
+      if (readInput) readInput();
+      autoplay();
+    };
   }
   if (!options.startScene.empty() && engine::SceneManager::IsRegistered(options.startScene)) {
     engine::SceneManager::LoadScene(options.startScene);

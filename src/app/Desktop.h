@@ -2,6 +2,7 @@
 // The desktop run of the game: a window with the interface, sound and input,
 // from the SDL host in platform/sdl. main() parses the command line with
 // ParseDesktopArgs and calls RunDesktop.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct DesktopOptions {
   // > 0: print frame-time, idle processor and memory figures, then exit.
   int benchFrames = 0;
   double benchIdleSeconds = 2;
+  // Called once a frame, after the frame's input is read and before the
+  // scene's updates run (an autoplayer clicks the human's cards here).
+  std::function<void()> autoplay;
 };
 
 // Reads the desktop options:
@@ -26,7 +30,10 @@ bool ParseDesktopArgs(int argc, char** argv, DesktopOptions& out, std::vector<st
                       std::string* error);
 
 // Opens the window and runs the game until it quits. Uses the current engine
-// if one exists, else makes one. Returns the process exit status.
+// if one exists, else makes one. The "Game" and "MainMenu" scenes are
+// registered when nobody has registered them yet; `startScene` names the
+// first one (for example --scene Game), the demo scene is the fall-back.
+// Returns the process exit status.
 int RunDesktop(const DesktopOptions& options);
 
 // A small scene in code: background, table, a fan of cards, a line of text in

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "platform/core/SqliteSettingsStore.h"
 #include "progress/FirstLaunch.h"
 #include "scenes/Simulation.h"
@@ -36,6 +37,7 @@ void usage() {
       "table options:\n"
       "  --packs 1..4  --joker | --no-joker  --mode hide|katte  --stake S  --seed N\n"
       "  --autoplay    the computer plays the human seat, deal after deal\n"
+      "  --fast K      game time runs K times faster (1 to 20; demonstrations and tests)\n"
       "  --log FILE    write every debug-log line to FILE\n"
       "window options:\n"
       "  --screenshot FILE --at SECONDS  --quit-after SECONDS  --bench-frames N\n"
@@ -51,6 +53,7 @@ struct TableOptions {
   bool seeded = false;
   uint64_t seed = 0;
   bool autoplay = false;
+  int fast = 1;
   std::string logPath;
 };
 
@@ -85,6 +88,13 @@ int parseTableOptions(const std::vector<std::string>& args, TableOptions& t) {
       return -1;
     } else if (arg == "--autoplay") {
       t.autoplay = true;
+    } else if (arg == "--fast") {
+      if (!value(v)) return 2;
+      if (!parseNumber(v, 1, 20, n)) {
+        std::fprintf(stderr, "lanternrook: --fast must be a whole number from 1 to 20 (got \"%s\")\n", v.c_str());
+        return 2;
+      }
+      t.fast = int(n);
     } else if (arg == "--joker") {
       t.hasJoker = true;
     } else if (arg == "--no-joker") {
@@ -234,8 +244,11 @@ int main(int argc, char** argv) {
   BoardManager::gameMode = table.mode;
   BoardManager::betAmount = table.stake;
   if (desktop.startScene.empty()) desktop.startScene = "Game";
-  if (table.autoplay) {
-    desktop.autoplay = [] {
+  if (table.autoplay || table.fast > 1) {
+    desktop.autoplay = [autoplay = table.autoplay, fast = float(table.fast)] {
+      // Faster game time, except while the game is paused (a quit confirmation).
+      if (fast > 1 && engine::Time::timeScale() != 0) engine::Time::setTimeScale(fast);
+      if (!autoplay) return;
       if (Card* card = AutoplayHumanClick(HumanDriver::Bot)) card->OnCardClick();
     };
   }

@@ -1,12 +1,15 @@
 #include "scenes/GameScene.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "bots/Bot.h"
 #include "bots/BotHelper.h"
 #include "content/BotNames.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
@@ -23,6 +26,9 @@
 #include "table/ScoreBoardPlayer.h"
 #include "table/SetupGameBoard.h"
 #include "table/TrickHelper.h"
+#include "table/GameSettings.h"
+#include "progress/UserPrefs.h"
+#include "scenes/SceneKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -31,36 +37,21 @@ using engine::Vec3;
 
 namespace {
 
-constexpr Vec2 kCanvasSize{1920, 1080};
+using scenekit::kCanvasSize;
 constexpr Vec2 kCardSize{140, 215};
-constexpr Color kPanel{0.08f, 0.1f, 0.14f, 0.92f};
 
-GameObject* rect(const std::string& name, GameObject* parent, Vec2 size, Vec3 pos = {},
-                 Vec2 anchor = {0.5f, 0.5f}) {
-  GameObject* g = GameObject::Create(name, parent);
-  g->setAnchors(anchor);
-  g->setSize(size);
-  g->localPosition = pos;
-  return g;
-}
-
-engine::Image* image(GameObject* g, const std::string& sprite, Color color = Color::white()) {
-  auto* img = g->AddComponent<engine::Image>();
-  if (!sprite.empty()) img->sprite = engine::MakeSprite(sprite);
-  img->color = color;
-  return img;
-}
+using scenekit::image;
+using scenekit::rect;
 
 engine::Text* text(const std::string& name, GameObject* parent, Vec2 size, Vec3 pos, const std::string& value,
                    float fontSize = 36, Vec2 anchor = {0.5f, 0.5f}) {
-  GameObject* g = rect(name, parent, size, pos, anchor);
-  auto* t = g->AddComponent<engine::Text>();
-  t->text = value;
-  t->fontSize = fontSize;
+  engine::Text* t = scenekit::text(name, parent, size, pos, value, fontSize);
+  t->gameObject()->setAnchors(anchor);
+  t->gameObject()->localPosition = pos;
   return t;
 }
 
-// A point on the table's ellipse for seat k of n: the human (seat n) at the
+// A point on the trick ellipse for seat k of n: the human (seat n) at the
 // bottom, the others clockwise from the left in play order.
 Vec3 seatPoint(int k, int n, float rx, float ry) {
   const float degrees = 270.0f - float(k) * 360.0f / float(n);
@@ -68,10 +59,40 @@ Vec3 seatPoint(int k, int n, float rx, float ry) {
   return {rx * std::cos(a), ry * std::sin(a), 0};
 }
 
+// Where the bot seats sit around the table, seat 1 first (clockwise from the
+// human's left). The top row stays clear of the score panel (top left) and
+// the trump badge and menu (top right); the lowest seats stay clear of the
+// human's hand.
+std::vector<Vec3> botSeatPoints(int seats) {
+  switch (seats) {
+    case 4:
+      return {{-790, 40, 0}, {0, 330, 0}, {790, 40, 0}};
+    case 6:
+      return {{-800, -110, 0}, {-440, 330, 0}, {0, 330, 0}, {440, 330, 0}, {800, -110, 0}};
+    default:
+      return {{-800, -170, 0}, {-800, 120, 0}, {-430, 330, 0}, {0, 330, 0},
+              {430, 330, 0},   {800, 120, 0},  {800, -170, 0}};
+  }
+}
+
+// A name plate: a dark rounded strip with the name in warm white.
+engine::Text* namePlate(GameObject* parent, Vec3 pos) {
+  GameObject* plate = rect("NamePlate", parent, {200, 40}, pos);
+  image(plate, "", scenekit::kPlate)->raycastTarget = false;
+  GameObject* name = rect("Name", plate, {196, 38});
+  auto* t = name->AddComponent<engine::Text>();
+  t->fontSize = 26;
+  t->bold = true;
+  t->color = Color(1, 0.95f, 0.85f, 1);
+  t->wrap = false;
+  return t;
+}
+
 GameObject* speechBubble(GameObject* parent, Vec3 pos) {
-  GameObject* box = rect("ChatBox", parent, {300, 90}, pos);
-  image(box, "ui/chat_bubble");
-  text("Text", box, {280, 70}, {}, "", 28)->color = Color::black();
+  GameObject* box = rect("ChatBox", parent, {200, 100}, pos);
+  image(box, "chat/bubble")->raycastTarget = false;
+  auto* t = scenekit::text("Text", box, {176, 62}, {0, 10, 0}, "", 24, scenekit::kInk, true);
+  t->gameObject()->setAnchors({0.5f, 0.5f});
   return box;
 }
 
@@ -86,14 +107,30 @@ GameObject* buildCardTemplate() {
   return t;
 }
 
+// A card lying in the trick is no longer clickable, and a button that cannot
+// be used is drawn faded; the slot takes no clicks and keeps its card's
+// button usable so the trick shows in full colour.
+class TrickSlotLook : public engine::Component {
+ protected:
+  void Update() override {
+    for (size_t i = 0; i < gameObject()->childCount(); ++i)
+      if (auto* b = gameObject()->child(i)->GetComponent<engine::Button>()) b->interactable = true;
+  }
+};
+
 GameObject* buildTrickArea(int seats) {
   GameObject* t = GameObject::CreateTemplate("TrickArea" + std::to_string(seats));
-  t->setSize({700, 460});
+  t->setSize({700, 440});
   auto* helper = t->AddComponent<TrickHelper>();
+  // Wide enough that neighbouring cards of the trick barely overlap.
+  const float rx = seats == 4 ? 210.0f : 300.0f;
+  const float ry = seats == 4 ? 120.0f : 130.0f;
   for (int k = 1; k <= seats; ++k) {
     GameObject* slot = GameObject::Create("Slot" + std::to_string(k), t);
     slot->setSize({126, 193.3f});
-    slot->localPosition = seatPoint(k, seats, 240, 130);
+    slot->localPosition = seatPoint(k, seats, rx, ry);
+    slot->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    slot->AddComponent<TrickSlotLook>();
     helper->trickCards.push_back(slot);
   }
   return t;
@@ -101,102 +138,114 @@ GameObject* buildTrickArea(int seats) {
 
 GameObject* buildBotTemplate() {
   GameObject* t = GameObject::CreateTemplate("BotSeat");
-  t->setSize({220, 220});
+  t->setSize({200, 200});
   auto* bot = t->AddComponent<Bot>();
-  GameObject* ring = GameObject::Create("Ring", t);
-  ring->setSize({170, 170});
-  bot->groupRing = image(ring, "ui/ring");
-  GameObject* avatar = GameObject::Create("Avatar", t);
-  avatar->setSize({150, 150});
-  bot->playerImage = image(avatar, "");
   GameObject* turn = GameObject::Create("TurnStatus", t);
   turn->setSize({190, 190});
-  image(turn, "ui/turn_glow", Color(1, 0.9f, 0.3f, 1));
+  image(turn, "turn/marker")->raycastTarget = false;
   bot->turnStatus = turn;
-  GameObject* name = GameObject::Create("Name", t);
-  name->setSize({220, 44});
-  name->localPosition = {0, -110, 0};
-  bot->playerName = name->AddComponent<engine::Text>();
-  bot->playerName->fontSize = 30;
+  GameObject* ring = GameObject::Create("Ring", t);
+  ring->setSize({150, 150});
+  bot->groupRing = image(ring, "ring");
+  GameObject* avatar = GameObject::Create("Avatar", t);
+  avatar->setSize({124, 124});
+  bot->playerImage = image(avatar, "");
+  bot->playerName = namePlate(t, {0, -92, 0});
   GameObject* hand = GameObject::Create("Hand", t);
   hand->setSize({260, 120});
-  hand->localScale = {0.5f, 0.5f, 1};
   hand->AddComponent<engine::LayoutGroup>()->spacing = -90;
   hand->AddComponent<engine::CanvasGroup>()->alpha = 0;  // the bots' hands are not shown
   bot->handTransform = hand;
-  GameObject* chat = GameObject::Create("ChatBox", t);
-  chat->setSize({300, 90});
-  chat->localPosition = {0, 150, 0};
-  image(chat, "ui/chat_bubble");
-  GameObject* chatText = GameObject::Create("Text", chat);
-  chatText->setSize({280, 70});
-  auto* label = chatText->AddComponent<engine::Text>();
-  label->fontSize = 28;
-  label->color = Color::black();
-  bot->chatBox = chat;
+  bot->chatBox = speechBubble(t, {0, 118, 0});
   return t;
 }
 
 GameObject* buildSeatLineTemplate() {
   GameObject* t = GameObject::CreateTemplate("SeatLine");
-  t->setSize({620, 100});
+  t->setSize({600, 84});
   auto* line = t->AddComponent<ScoreBoardPlayer>();
+  image(t, "", Color(0.1f, 0.06f, 0.03f, 0.35f))->raycastTarget = false;
   GameObject* ring = GameObject::Create("Ring", t);
-  ring->setSize({96, 96});
-  ring->localPosition = {-250, 0, 0};
-  image(ring, "ui/winner_ring", Color(1, 0.85f, 0.2f, 1));
+  ring->setSize({84, 84});
+  ring->localPosition = {-240, 0, 0};
+  image(ring, "ring", Color(1, 0.85f, 0.2f, 1));
   line->animatedRing = ring;
   GameObject* avatar = GameObject::Create("Avatar", t);
-  avatar->setSize({80, 80});
-  avatar->localPosition = {-250, 0, 0};
+  avatar->setSize({68, 68});
+  avatar->localPosition = {-240, 0, 0};
   line->image = image(avatar, "");
   GameObject* name = GameObject::Create("Name", t);
-  name->setSize({280, 60});
-  name->localPosition = {-40, 0, 0};
+  name->setSize({300, 60});
+  name->localPosition = {-30, 0, 0};
   line->name = name->AddComponent<engine::Text>();
   line->name->alignment = engine::TextAlign::Left;
+  line->name->fontSize = 32;
+  line->name->bold = true;
+  GameObject* coin = GameObject::Create("Coin", t);
+  coin->setSize({40, 40});
+  coin->localPosition = {150, 0, 0};
+  image(coin, "coin")->raycastTarget = false;
   GameObject* coins = GameObject::Create("Coins", t);
-  coins->setSize({180, 60});
-  coins->localPosition = {210, 0, 0};
+  coins->setSize({130, 60});
+  coins->localPosition = {235, 0, 0};
   line->coins = coins->AddComponent<engine::Text>();
+  line->coins->fontSize = 32;
+  line->coins->bold = true;
+  line->coins->color = scenekit::kGoldText;
   return t;
 }
 
 GameObject* buildCoinStackTemplate() {
   GameObject* t = GameObject::CreateTemplate("CoinStack");
   t->setSize({90, 90});
-  image(t, "ui/coin_stack");
+  image(t, "coin/stack");
   GameObject* amount = GameObject::Create("Amount", t);
   amount->setSize({140, 40});
   amount->localPosition = {0, -60, 0};
-  amount->AddComponent<engine::Text>()->fontSize = 26;
+  auto* label = amount->AddComponent<engine::Text>();
+  label->fontSize = 26;
+  label->bold = true;
+  label->color = scenekit::kGoldText;
   return t;
 }
 
 std::vector<GameObject*> seatPositions(GameObject* canvas, int seats) {
   std::vector<GameObject*> list;
   GameObject* group = rect("Seats" + std::to_string(seats), canvas, kCanvasSize);
+  const std::vector<Vec3> points = botSeatPoints(seats);
   for (int k = 1; k < seats; ++k)
-    list.push_back(rect("Seat" + std::to_string(k), group, {220, 220}, seatPoint(k, seats, 780, 400)));
+    list.push_back(rect("Seat" + std::to_string(k), group, {200, 200}, points[std::size_t(k - 1)]));
   return list;
 }
 
-void buildScoreBoard(GameObject* canvas) {
+void buildScoreBoard(GameObject* canvas, GameSettings* settings) {
   GameObject* root = rect("ScoreBoard", canvas, kCanvasSize);
   auto* board = root->AddComponent<ScoreBoard>();
   board->winnerTemplate = buildSeatLineTemplate();
 
   // The live score, top left: tricks and the tens of each suit per team.
-  GameObject* live = rect("LiveScore", root, {520, 170}, {290, -115, 0}, {0, 1});
-  image(live, "ui/score_panel", kPanel);
+  GameObject* live = rect("LiveScore", root, {420, 170}, {225, -100, 0}, {0, 1});
+  image(live, "", scenekit::kPlate);
+  const Color teamColor[2] = {Color(0.55f, 0.85f, 1, 1), Color(1, 0.6f, 0.55f, 1)};
+  text("HeadHand", live, {80, 40}, {-65, 52, 0}, "Tricks", 22)->color = scenekit::kGoldText;
+  for (int s = 1; s <= 4; ++s) {
+    GameObject* icon = rect("HeadSuit" + std::to_string(s), live, {34, 34}, {5.0f + 58 * (s - 1), 52, 0});
+    image(icon, "suit/" + std::to_string(s))->preserveAspect = true;
+  }
   const char* suits[] = {"Hand", "Club", "Diamond", "Heart", "Spade"};
-  for (int i = 0; i < 5; ++i)
-    text(std::string("Head") + suits[i], live, {90, 36}, {-160.0f + 90 * i, 55, 0}, suits[i], 22);
   engine::Text* labels[2][5];
-  for (int team = 0; team < 2; ++team)
-    for (int i = 0; i < 5; ++i)
-      labels[team][i] = text("Team" + std::to_string(team + 1) + suits[i], live, {90, 44},
-                             {-160.0f + 90 * i, 5.0f - 55 * team, 0}, "0", 32);
+  for (int team = 0; team < 2; ++team) {
+    engine::Text* teamName = text("Team" + std::to_string(team + 1) + "Name", live, {110, 44},
+                                  {-150, 5.0f - 50 * team, 0}, team == 0 ? "Us" : "Them", 28);
+    teamName->bold = true;
+    teamName->color = teamColor[team];
+    for (int i = 0; i < 5; ++i) {
+      const float x = i == 0 ? -65.0f : 5.0f + 58 * (i - 1);
+      labels[team][i] =
+          text("Team" + std::to_string(team + 1) + suits[i], live, {60, 44}, {x, 5.0f - 50 * team, 0}, "0", 32);
+      labels[team][i]->bold = true;
+    }
+  }
   board->Team1Hand = labels[0][0];
   board->Team1ClubMind = labels[0][1];
   board->Team1DiamondMindi = labels[0][2];
@@ -210,42 +259,63 @@ void buildScoreBoard(GameObject* canvas) {
   board->Team1Hand->gameObject()->AddComponent<engine::Animator>();
   board->Team2Hand->gameObject()->AddComponent<engine::Animator>();
 
-  GameObject* mindi = rect("MindiTaken", root, {360, 180}, {0, 140, 0});
-  image(mindi, "ui/mindi_banner");
-  text("Text", mindi, {340, 160}, {}, "", 56);
+  // The tens-taken banner: the ribbon (its art carries the word) with the
+  // count on a medal below it.
+  GameObject* mindi = rect("MindiTaken", root, {540, 150}, {0, 60, 0});
+  image(mindi, "banner/mindi");
+  GameObject* medal = rect("Medal", mindi, {160, 160}, {0, -140, 0});
+  image(medal, "badge");
+  engine::Text* mindiText = text("Text", medal, {110, 100}, {0, 0, 0}, "", 24);
+  mindiText->bold = true;
+  mindiText->color = scenekit::kInk;
   board->mindiTakenAnimation = mindi;
 
   // The winner animation.
   GameObject* winner = rect("WinnerAnimation", root, kCanvasSize);
-  image(winner, "ui/dim", Color(0, 0, 0, 0.7f));
-  board->winnerAnimationPanelText = text("Headline", winner, {1200, 140}, {0, 160, 0}, "", 96);
-  board->winAniInfoText = text("Info", winner, {1200, 120}, {0, 20, 0}, "", 40);
-  GameObject* ex1 = rect("Explosion1", winner, {400, 400}, {-500, 100, 0});
+  image(winner, "", Color(0, 0, 0, 0.45f));
+  image(rect("Vignette", winner, kCanvasSize), "overlay")->raycastTarget = false;
+  GameObject* glow = rect("Glow", winner, {1100, 420}, {0, 150, 0});
+  image(glow, "glow")->raycastTarget = false;
+  for (int i = -1; i <= 1; ++i) {
+    GameObject* star = rect("Star" + std::to_string(i + 2), winner, i == 0 ? Vec2{120, 120} : Vec2{84, 84},
+                            {170.0f * float(i), i == 0 ? 320.0f : 290.0f, 0});
+    image(star, "star")->raycastTarget = false;
+  }
+  board->winnerAnimationPanelText = text("Headline", winner, {1200, 150}, {0, 150, 0}, "", 110);
+  board->winnerAnimationPanelText->bold = true;
+  board->winnerAnimationPanelText->color = scenekit::kGoldText;
+  board->winAniInfoText = text("Info", winner, {1200, 120}, {0, -20, 0}, "", 44);
+  board->winAniInfoText->color = Color(1, 0.95f, 0.85f, 1);
+  GameObject* ex1 = rect("Explosion1", winner, {400, 400}, {-560, 140, 0});
   ex1->AddComponent<engine::ParticleEffect>()->kind = "sparks";
-  GameObject* ex2 = rect("Explosion2", winner, {400, 400}, {500, 100, 0});
+  GameObject* ex2 = rect("Explosion2", winner, {400, 400}, {560, 140, 0});
   ex2->AddComponent<engine::ParticleEffect>()->kind = "sparks";
   board->explosionEffect1 = ex1;
   board->explosionEffect2 = ex2;
   board->winnerAnimationPopup = winner;
 
-  // The score-board popup: one column per team.
-  GameObject* popup = rect("ScoreBoardPopup", root, {1500, 900});
-  image(popup, "ui/popup", kPanel);
-  const float columnX[2] = {-370, 370};
+  // The score-board popup: one column per team, and the deal controls.
+  GameObject* popupPanel = scenekit::popup("ScoreBoardPopup", root, {1460, 960}, "Score Board");
+  GameObject* popup = popupPanel->parent();
+  const float columnX[2] = {-350, 350};
   GameObject* columns[2];
   engine::Text* results[2];
   engine::Text* infos[2];
   for (int team = 0; team < 2; ++team) {
     const std::string n = std::to_string(team + 1);
-    text("Team" + n + "Title", popup, {640, 60}, {columnX[team], 380, 0},
-         team == 0 ? "Your Team" : "Opponents", 44);
-    results[team] = text("Team" + n + "Winner", popup, {640, 60}, {columnX[team], 320, 0}, "", 48);
-    GameObject* column = rect("Team" + n + "Players", popup, {640, 440}, {columnX[team], 60, 0});
+    engine::Text* title = text("Team" + n + "Title", popupPanel, {620, 56}, {columnX[team], 196, 0},
+                               team == 0 ? "Your Team" : "Opponents", 42);
+    title->bold = true;
+    title->color = teamColor[team];
+    results[team] = text("Team" + n + "Winner", popupPanel, {620, 56}, {columnX[team], 140, 0}, "", 44);
+    results[team]->bold = true;
+    results[team]->color = scenekit::kGoldText;
+    GameObject* column = rect("Team" + n + "Players", popupPanel, {620, 360}, {columnX[team], -60, 0});
     auto* layout = column->AddComponent<engine::LayoutGroup>();
     layout->horizontal = false;
-    layout->spacing = 8;
+    layout->spacing = 6;
     columns[team] = column;
-    infos[team] = text("Team" + n + "Info", popup, {640, 140}, {columnX[team], -280, 0}, "", 34);
+    infos[team] = text("Team" + n + "Info", popupPanel, {620, 100}, {columnX[team], -250, 0}, "", 32);
   }
   board->team1Player = columns[0];
   board->team2Player = columns[1];
@@ -254,6 +324,71 @@ void buildScoreBoard(GameObject* canvas) {
   board->team1InfoText = infos[0];
   board->team2InfoText = infos[1];
   board->scoreBoardPopup = popup;
+
+  engine::Button* next =
+      scenekit::button("NextDealButton", popupPanel, {340, 112}, {190, -370, 0}, "Next deal", "button/green");
+  next->onClick.AddListener(settings, &GameSettings::NextRound);
+  engine::Button* menu =
+      scenekit::button("MenuButton", popupPanel, {340, 112}, {-190, -370, 0}, "Menu", "button/blue");
+  menu->onClick.AddListener(settings, &GameSettings::DoConfirmQuitYes);
+}
+
+// The in-game menu: the settings toggle (top right), its slide-in panel over
+// a dimming overlay, the quit confirmation and the not-enough-coins warning.
+GameSettings* buildGameSettings() {
+  auto* settings = GameObject::Create("GameSettings")->AddComponent<GameSettings>();
+  settings->slideInImg = engine::MakeSprite("icon/back");
+  settings->slideOutImg = engine::MakeSprite("icon/settings");
+  return settings;
+}
+
+void buildMenuControls(GameObject* canvas, GameSettings* settings) {
+  // The overlay holds the panel: both show while the panel is open. A click
+  // on the overlay outside the panel closes it.
+  GameObject* overlay = rect("MenuOverlay", canvas, kCanvasSize);
+  image(overlay, "overlay", Color(1, 1, 1, 0.7f));
+  overlay->AddComponent<engine::Button>()->onClick.AddListener(settings, &GameSettings::Toggle);
+  // Below the settings button and the trump badge, at the right edge.
+  GameObject* panel = rect("MenuPanel", overlay, {420, 560}, {-240, -440, 0}, {1, 1});
+  panel->AddComponent<engine::Animator>();
+  image(panel, "popup/panel");
+  text("Title", panel, {340, 80}, {0, 560 * 0.375f + 4, 0}, "Menu", 46)->bold = true;
+  engine::Button* quit = scenekit::button("QuitButton", panel, {320, 112}, {0, 20, 0}, "Quit", "button/red");
+  quit->onClick.AddListener([settings] {
+    if (settings->exit) settings->exit->SetActive(true);
+    settings->OnExitClick();
+  });
+  engine::Button* resume =
+      scenekit::button("ResumeButton", panel, {320, 112}, {0, -140, 0}, "Resume", "button/green");
+  resume->onClick.AddListener(settings, &GameSettings::Toggle);
+  settings->Overlay = overlay;
+  settings->animator = panel->GetComponent<engine::Animator>();
+
+  engine::Button* toggle = scenekit::iconButton("SettingsButton", canvas, {96, 96}, {-70, -66, 0}, "icon/settings",
+                                                {1, 1});
+  toggle->onClick.AddListener(settings, &GameSettings::Toggle);
+  settings->settinButtonImage = toggle->gameObject()->GetComponent<engine::Image>();
+
+  // The quit confirmation.
+  GameObject* exitPanel = scenekit::popup("QuitPopup", canvas, {860, 500}, "Leave the table?");
+  settings->exit = exitPanel->parent();
+  settings->warningText = text("Message", exitPanel, {720, 140}, {0, 40, 0}, "Are You Sure You Want To Quit!", 38);
+  settings->warningText->color = Color(1, 0.95f, 0.85f, 1);
+  text("Note", exitPanel, {720, 50}, {0, -30, 0}, "The stake on the table is lost.", 28)->color =
+      scenekit::kGoldText;
+  scenekit::button("YesButton", exitPanel, {280, 112}, {-160, -150, 0}, "Yes", "button/red")
+      ->onClick.AddListener(settings, &GameSettings::DoConfirmQuitYes);
+  scenekit::button("NoButton", exitPanel, {280, 112}, {160, -150, 0}, "No", "button/green")
+      ->onClick.AddListener(settings, &GameSettings::DoConfirmQuitNo);
+
+  // Not enough coins for the next stake: back to the menu.
+  GameObject* warnPanel = scenekit::popup("WarningPopup", canvas, {860, 460}, "Not enough coins");
+  settings->warningPopup = warnPanel->parent();
+  text("Message", warnPanel, {720, 120}, {0, 20, 0}, "Your coins do not cover the stake of this table.", 34)
+      ->color = Color(1, 0.95f, 0.85f, 1);
+  scenekit::button("OkButton", warnPanel, {280, 112}, {0, -140, 0}, "OK", "button/gold")
+      ->onClick.AddListener(settings, &GameSettings::DoConfirmQuitYes);
+  settings->warningPopup->SetActive(false);
 }
 
 }  // namespace
@@ -263,45 +398,57 @@ void BuildGameScene() {
   canvas->setSize(kCanvasSize);
   GameObject* table = rect("Table", canvas, kCanvasSize);
   table->tag = "Table";
-  image(table, "table/0");
+  image(table, "background/" + std::to_string(int32_t(UserPrefs::Background)));
+  GameObject* felt = rect("Felt", table, {1560, 850}, {0, -10, 0});
+  image(felt, "table/" + std::to_string(int32_t(UserPrefs::Tabel)))->raycastTarget = false;
 
   // The card art comes first: every card drawn reads it.
   GameObject::Create("CardSpriteHolder")->AddComponent<CardSpriteHolder>();
   GameObject::Create("CardModel")->AddComponent<CardModel>();
   GameObject::Create("BotHelper")->AddComponent<BotHelper>();
+  GameSettings* settings = buildGameSettings();
 
   // Motion, with the coin stacks of the stake collection and the pot.
   auto* anim = GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
-  GameObject* pot = rect("Pot", canvas, {160, 120}, {0, 330, 0});
-  image(pot, "ui/pot");
+  GameObject* pot = rect("Pot", canvas, {150, 112}, {-470, 60, 0});
+  image(pot, "pot");
   anim->coinStackTemplate = buildCoinStackTemplate();
   anim->coinsTransform = pot;
 
   // The stock in the middle of the table; the trick area is created under it.
-  GameObject* deck = rect("Deck", canvas, kCardSize, {0, 40, 0});
+  GameObject* deck = rect("Deck", canvas, kCardSize, {0, -10, 0});
   auto* dealer = GameObject::Create("Dealer")->AddComponent<Dealer>();
   dealer->deckTransform = deck;
   dealer->cardTemplate = buildCardTemplate();
 
   // The board before the seats: its cards-dealt listener runs first.
   auto* board = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
-  board->betCoins = text("PotAmount", pot, {240, 50}, {0, -85, 0}, "0", 36);
+  GameObject* potPlate = rect("PotPlate", pot, {170, 44}, {0, -80, 0});
+  image(potPlate, "", scenekit::kPlate);
+  GameObject* potCoin = rect("Coin", potPlate, {34, 34}, {-62, 0, 0});
+  image(potCoin, "coin");
+  board->betCoins = text("PotAmount", potPlate, {120, 40}, {16, 0, 0}, "0", 30);
+  board->betCoins->bold = true;
+  board->betCoins->color = scenekit::kGoldText;
 
-  // The human seat, bottom centre.
+  // The human seat, bottom centre: the avatar at the left, the hand fanned
+  // across the middle.
   GameObject* seat = rect("PlayerSeat", canvas, {1400, 330}, {0, 175, 0}, {0.5f, 0});
   auto* player = seat->AddComponent<Player>();
-  GameObject* hand = rect("Hand", seat, {1100, 230}, {80, -30, 0});
+  GameObject* hand = rect("Hand", seat, {1040, 230}, {110, -60, 0});
   auto* handLayout = hand->AddComponent<engine::LayoutGroup>();
-  handLayout->spacing = -60;
+  handLayout->spacing = -62;
   player->handTransform = hand;
-  GameObject* avatar = rect("Avatar", seat, {150, 150}, {-620, 20, 0});
-  player->playerImage = image(avatar, "");
-  GameObject* turn = rect("TurnStatus", seat, {190, 190}, {-620, 20, 0});
-  image(turn, "ui/turn_glow", Color(1, 0.9f, 0.3f, 1));
+  GameObject* turn = rect("TurnStatus", seat, {180, 180}, {-640, -50, 0});
+  image(turn, "turn/marker")->raycastTarget = false;
   player->turnStatus = turn;
-  player->playerName = text("Name", seat, {260, 44}, {-620, -80, 0}, "", 30);
-  player->chatBox = speechBubble(seat, {-620, 170, 0});
-  player->hiddenCardTransform = rect("HiddenCard", seat, {126, 193.3f}, {600, 140, 0});
+  // The human's team ring, in the colour the bots of the same team get.
+  engine::Image* humanRing = image(rect("Ring", seat, {144, 144}, {-640, -50, 0}), "ring");
+  GameObject* avatar = rect("Avatar", seat, {118, 118}, {-640, -50, 0});
+  player->playerImage = image(avatar, "");
+  player->playerName = namePlate(seat, {-640, -140, 0});
+  player->chatBox = speechBubble(seat, {-525, 95, 0});
+  player->hiddenCardTransform = rect("HiddenCard", seat, {126, 193.3f}, {560, 150, 0});
 
   // Set-up: trick areas, bot seats and their positions, table-info labels.
   auto* setup = GameObject::Create("SetupGameBoard")->AddComponent<SetupGameBoard>();
@@ -310,43 +457,46 @@ void BuildGameScene() {
   setup->sixPlayerTrans = seatPositions(canvas, 6);
   setup->eightPlayerTrans = seatPositions(canvas, 8);
   setup->templateBot = buildBotTemplate();
-  GameObject* info = rect("TableInfo", canvas, {300, 150}, {-170, -90, 0}, {1, 1});
-  setup->deckCountText = text("DeckCount", info, {300, 44}, {0, 50, 0}, "", 30);
-  setup->gameModeText = text("GameMode", info, {300, 44}, {0, 0, 0}, "", 30);
-  setup->jokerText = text("Joker", info, {300, 44}, {0, -50, 0}, "", 30);
+  humanRing->color = setup->userGroupColor;
+  GameObject* info = rect("TableInfo", canvas, {250, 120}, {-140, 80, 0}, {1, 0});
+  image(info, "", scenekit::kPlate);
+  setup->deckCountText = text("DeckCount", info, {240, 36}, {0, 36, 0}, "", 24);
+  setup->gameModeText = text("GameMode", info, {240, 36}, {0, 0, 0}, "", 24);
+  setup->jokerText = text("Joker", info, {240, 36}, {0, -36, 0}, "", 24);
   auto* names = GameObject::Create("RandomPlayerManager")->AddComponent<RandomPlayerManager>();
   names->playerNamesString = std::string(BotNames::playerNamesString);
 
-  buildScoreBoard(canvas);
-
   // The trump badge, kept at the top-right corner once shown.
-  GameObject* badge = rect("HakamDisplay", canvas, {150, 150}, {-110, -250, 0}, {1, 1});
-  image(badge, "ui/badge");
-  image(rect("Suit", badge, {100, 100}), "");
+  GameObject* badge = rect("HakamDisplay", canvas, {130, 130}, {-210, -76, 0}, {1, 1});
+  image(badge, "badge");
+  image(rect("Suit", badge, {70, 70}), "")->preserveAspect = true;
   auto* hakam = GameObject::Create("HakamManager")->AddComponent<HakamManager>();
   hakam->hakamDisplay = badge;
   for (int s = 1; s <= 4; ++s) hakam->hakamSprite.push_back(engine::MakeSprite("suit/" + std::to_string(s)));
 
   // The dimming layer of the trump presentations.
   GameObject* overlay = rect("Overlay", canvas, kCanvasSize);
-  image(overlay, "ui/dim", Color(0, 0, 0, 0.6f));
+  image(overlay, "overlay");
   overlay->SetActive(false);
   board->overlay = overlay;
 
+  buildScoreBoard(canvas, settings);
+
   // The rate-us prompt.
-  GameObject* rate = rect("RateUsPopup", canvas, {800, 420});
-  image(rate, "ui/popup", kPanel);
-  text("Title", rate, {700, 80}, {0, 120, 0}, "Enjoying the game?", 48);
-  GameObject* rateButton = rect("RateButton", rate, {300, 90}, {-170, -120, 0});
-  image(rateButton, "ui/button");
-  text("Label", rateButton, {280, 80}, {}, "Rate Us", 36);
-  rateButton->AddComponent<engine::Button>()->onClick.AddListener(board, &BoardManager::RateUs);
-  GameObject* laterButton = rect("LaterButton", rate, {300, 90}, {170, -120, 0});
-  image(laterButton, "ui/button");
-  text("Label", laterButton, {280, 80}, {}, "Later", 36);
-  laterButton->AddComponent<engine::Button>()->onClick.AddListener([rate] { rate->SetActive(false); });
+  GameObject* ratePanel = scenekit::popup("RateUsPopup", canvas, {860, 460}, "Enjoying the game?");
+  GameObject* rate = ratePanel->parent();
+  text("Message", ratePanel, {720, 100}, {0, 20, 0}, "Tell us with a few stars.", 34);
+  engine::Button* rateButton =
+      scenekit::button("RateButton", ratePanel, {280, 112}, {-160, -140, 0}, "Rate Us", "button/gold");
+  rateButton->onClick.AddListener(board, &BoardManager::RateUs);
+  engine::Button* laterButton =
+      scenekit::button("LaterButton", ratePanel, {280, 112}, {160, -140, 0}, "Later", "button/blue");
+  laterButton->onClick.AddListener([rate] { rate->SetActive(false); });
   rate->SetActive(false);
   board->rateUsPopup = rate;
+
+  // The menu last: it draws over the table and its popups.
+  buildMenuControls(canvas, settings);
 }
 
 void RegisterGameScene() {

@@ -1,0 +1,142 @@
+// Pictures of the table for the documentation, drawn by the desktop renderer:
+// mid-deal at 4, 6 and 8 seats, the winner animation, the score board, the
+// quit confirmation and the main menu. Not part of the ordinary
+// run; to write them:
+//   LR_SCREENSHOT_DIR=docs xvfb-run -a build/tests/test_platform
+//     --gtest_also_run_disabled_tests --gtest_filter='*TableScreens*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/ui/Widgets.h"
+#include "platform/sdl/DesktopHost.h"
+#include "progress/UserPrefs.h"
+#include "scenes/GameScene.h"
+#include "scenes/MainMenuScene.h"
+#include "table/BoardManager.h"
+#include "table/Card.h"
+#include "table/Dealer.h"
+#include "table/Player.h"
+#include "table/ScoreBoard.h"
+
+namespace {
+
+enum class Moment { MidDeal, Winner, ScoreBoard, QuitConfirmation };
+
+struct Shot {
+  int packs;  // 0: the main menu
+  const char* file;
+  Moment moment;
+};
+
+void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.file; }
+
+class TableScreens : public ::testing::TestWithParam<Shot> {};
+
+// Plays the human's first clickable card when it is to act.
+void playHuman() {
+  Player* p = Player::instance;
+  if (!p || !p->isMyTurn() || (p->isPlayed && !p->hideCard)) return;
+  for (Card* c : p->handCards)
+    if (c->clickable()) {
+      c->OnCardClick();
+      return;
+    }
+}
+
+TEST_P(TableScreens, DISABLED_Write) {
+  const char* dir = std::getenv("LR_SCREENSHOT_DIR");
+  if (!dir) GTEST_SKIP() << "LR_SCREENSHOT_DIR is not set";
+  const Shot shot = GetParam();
+  auto previous = engine::Settings::SetStore(std::make_shared<engine::MemorySettingsStore>());
+  engine::Log::SetEnabled(false);
+  UserPrefs::Coins = 25000;
+  UserPrefs::UserName = std::string("Rohan");
+  Dealer::deckCount = shot.packs;
+  Dealer::hasJoker = false;
+  Dealer::dealerPlyayerId = 0;
+  BoardManager::gameMode = Enums::GameMode::Katte;
+  BoardManager::betAmount = 1000;
+  engine::Random::seed(11 + uint64_t(shot.packs));
+
+  engine::Engine engine;
+  platform::sdl::HostOptions options;
+  options.audio = false;
+  options.window.width = 1280;
+  options.window.height = 720;
+  options.window.software = true;
+  std::string error;
+  auto host = platform::sdl::DesktopHost::Create(engine, options, &error);
+  if (!host) GTEST_SKIP() << "no display: " << error;
+  RegisterGameScene();
+  RegisterMainMenuScene();
+  if (shot.packs == 0) {
+    // The main menu.
+    engine::SceneManager::LoadScene("MainMenu");
+    for (int i = 0; i < 5; ++i) host->step(1.0 / 30);
+    ASSERT_TRUE(host->screenshot(std::string(dir) + "/" + shot.file, &error)) << error;
+    host.reset();
+    engine::Settings::SetStore(previous);
+    return;
+  }
+  engine::SceneManager::LoadScene("Game");
+  engine.stepHeadless(1.0 / 30);
+
+  const std::function<bool()> ready = [&shot] {
+    ScoreBoard* s = ScoreBoard::instance;
+    if (shot.moment == Moment::ScoreBoard) return s && s->scoreBoardPopup && s->scoreBoardPopup->activeInHierarchy();
+    if (shot.moment == Moment::Winner)
+      return s && s->winnerAnimationPopup && s->winnerAnimationPopup->activeInHierarchy();
+    BoardManager* b = BoardManager::instance;
+    const size_t seats = b ? b->Players.size() : 0;
+    return b && Player::instance && b->overlay && !b->overlay->activeSelf() && Player::instance->handCards.size() <= 9 && seats > 0 &&
+           b->currentTrick.size() + 2 >= seats && b->currentTrick.size() < seats;
+  };
+  bool reached = false;
+  for (int i = 0; i < 30 * 240 && !reached; ++i) {
+    playHuman();
+    engine.stepHeadless(1.0 / 30);
+    reached = ready();
+  }
+  ASSERT_TRUE(reached);
+  // Let the last card land and the effects settle.
+  for (int i = 0; i < (shot.moment == Moment::MidDeal ? 24 : 20); ++i) host->step(1.0 / 30);
+  if (shot.moment == Moment::QuitConfirmation) {
+    for (const char* path : {"Canvas/SettingsButton", "Canvas/MenuOverlay/MenuPanel/QuitButton"})
+      if (engine::GameObject* g = engine::GameObject::Find(path)) g->GetComponent<engine::Button>()->Click();
+    host->step(1.0 / 30);
+  }
+  ASSERT_TRUE(host->screenshot(std::string(dir) + "/" + shot.file, &error)) << error;
+  host.reset();
+  engine::Settings::SetStore(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, TableScreens,
+                         ::testing::Values(Shot{2, "table-4-seats.png", Moment::MidDeal},
+                                           Shot{3, "table-6-seats.png", Moment::MidDeal},
+                                           Shot{4, "table-8-seats.png", Moment::MidDeal},
+                                           Shot{2, "score-board.png", Moment::ScoreBoard},
+                                           Shot{0, "main-menu.png", Moment::MidDeal},
+                                           Shot{2, "winner.png", Moment::Winner},
+                                           Shot{3, "quit-confirmation.png", Moment::QuitConfirmation}),
+                         [](const ::testing::TestParamInfo<Shot>& info) {
+                           // "table-4-seats.png" -> "table_4_seats"
+                           std::string name = info.param.file;
+                           name = name.substr(0, name.find('.'));
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+}  // namespace
