@@ -20,6 +20,7 @@
 #include "table/CardModel.h"
 #include "table/Dealer.h"
 #include "table/HakamManager.h"
+#include "table/HandKeyboard.h"
 #include "table/Player.h"
 #include "table/RandomPlayerManager.h"
 #include "table/ScoreBoard.h"
@@ -439,6 +440,15 @@ void BuildGameScene() {
   auto* handLayout = hand->AddComponent<engine::LayoutGroup>();
   handLayout->spacing = -62;
   player->handTransform = hand;
+  // Keyboard play: a gold sheen over the card the arrow keys chose.
+  auto* keys = seat->AddComponent<HandKeyboard>();
+  GameObject* focus = rect("KeyFocus", seat, {}, {});
+  focus->anchorMin = {0, 0};
+  focus->anchorMax = {1, 1};
+  focus->sizeDelta = {28, 28};
+  image(focus, "glow", Color{1.0f, 0.85f, 0.35f, 0.55f})->raycastTarget = false;
+  focus->SetActive(false);
+  keys->marker = focus;
   GameObject* turn = rect("TurnStatus", seat, {180, 180}, {-640, -50, 0});
   image(turn, "turn/marker")->raycastTarget = false;
   player->turnStatus = turn;
