@@ -92,20 +92,8 @@ Bot::HandView Bot::handView() const {
 }
 
 bots::BotView Bot::makeView(const HandView& hand) const {
-  const BoardManager* board = BoardManager::instance;
-  bots::BotView view;
-  view.playerId = playerId;
-  view.hand = hand.hand();
-  view.Hakam = board->Hakam;
-  view.hasJoker = Dealer::hasJoker;
-  view.gameMode = BoardManager::gameMode;
-  view.trick = board->currentTrick;
-  view.remaining = &board->remainingCards;
-  view.helper = &BotHelper::instance->knowledge;
-  view.handsPlayed = board->handsPlayed;
-  view.hideCardPlayer = board->hideCardPlayer;
-  view.hiddenCard = hiddenCard ? hiddenCard->GetComponent<Card>()->CV : nullptr;
-  return view;
+  return BotHelper::viewFor(playerId, hand.hand(),
+                            hiddenCard ? hiddenCard->GetComponent<Card>()->CV : nullptr);
 }
 
 Card* Bot::apply(const bots::BotDecision& d, const HandView& hand) {
@@ -287,18 +275,7 @@ engine::Sequence Bot::animateHiddenCardOpen() {
   engine::GameObject* g = hiddenCard;
   Card* card = g->GetComponent<Card>();
   BoardManager* board = BoardManager::instance;
-  Anim* anim = Anim::instance;
-  if (auto* spin = g->GetComponent<Rotator>()) spin->setEnabled(false);
-  engine::GameObject* stock = Dealer::instance->deckTransform;
-  g->SetParent(stock, true);
-  g->SetAsLastSibling();
-  g->localRotation = engine::Quat::identity();
-  if (board->overlay) board->overlay->SetActive(true);
-  co_await anim->TranslateTo(g, stock->position(), 0.5f, Anim::MoveType::Time);
-  card->isFaceUp = true;
-  card->ShowCard();
-  co_await anim->RunScaleAnimation(g, {1.5f, 1.5f, 0.0f}, 1.2f, 0.0f);
-  if (board->overlay) board->overlay->SetActive(false);
+  co_await board->PresentHiddenCard(g, {1.5f, 1.5f, 0.0f}, 1.2f);
   g->SetParent(handTransform, false);
   g->localRotation = engine::Quat::identity();
   g->localScale = engine::Vec3::one();

@@ -12,3 +12,21 @@ void BotHelper::Start() {
   knowledge.setUp(Dealer::noOfPlayer);
   knowledge.firstPid = firstPid;
 }
+
+bots::BotView BotHelper::viewFor(int playerId, std::span<CardValue* const> hand,
+                                 const CardValue* hiddenCard) {
+  const BoardManager* board = BoardManager::instance;
+  bots::BotView view;
+  view.playerId = playerId;
+  view.hand = hand;
+  view.Hakam = board->Hakam;
+  view.hasJoker = Dealer::hasJoker;
+  view.gameMode = BoardManager::gameMode;
+  view.trick = board->currentTrick;
+  view.remaining = &board->remainingCards;
+  view.helper = &instance->knowledge;
+  view.handsPlayed = board->handsPlayed;
+  view.hideCardPlayer = board->hideCardPlayer;
+  view.hiddenCard = hiddenCard;
+  return view;
+}

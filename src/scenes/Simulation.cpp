@@ -365,19 +365,9 @@ Card* strategiesChoice(const Player& player, bool hiding, bool answersOpening) {
     cards[i] = c;
     values[i] = c->CV;
   }
-  const BoardManager* board = BoardManager::instance;
-  bots::BotView view;
-  view.playerId = player.playerId;
-  view.hand = std::span<CardValue* const>(values.data(), n);
-  view.Hakam = board->Hakam;
-  view.hasJoker = Dealer::hasJoker;
-  view.gameMode = BoardManager::gameMode;
-  view.trick = board->currentTrick;
-  view.remaining = &board->remainingCards;
-  view.helper = &BotHelper::instance->knowledge;
-  view.handsPlayed = board->handsPlayed;
-  view.hideCardPlayer = board->hideCardPlayer;
-  view.hiddenCard = player.hiddenCard ? player.hiddenCard->GetComponent<Card>()->CV : nullptr;
+  const bots::BotView view =
+      BotHelper::viewFor(player.playerId, std::span<CardValue* const>(values.data(), n),
+                         player.hiddenCard ? player.hiddenCard->GetComponent<Card>()->CV : nullptr);
   const bots::BotDecision d = hiding           ? bots::ChooseCardToHide(view)
                               : answersOpening ? bots::ThrowHakamCard(view)
                                                : bots::ChooseCard(view);

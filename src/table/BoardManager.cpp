@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "motion/AnimationManager.h"
+#include "motion/Rotator.h"
 #include "progress/AchievementInterface.h"
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
@@ -163,6 +164,22 @@ void BoardManager::OpenHiddenCard() {
   } else if (hideCardPlayer >= 1 && hideCardPlayer < n) {
     Players[std::size_t(hideCardPlayer - 1)]->GetComponent<Bot>()->OpenHiddenCard();
   }
+}
+
+engine::Sequence BoardManager::PresentHiddenCard(engine::GameObject* g, engine::Vec3 grow, float growTime) {
+  Card* card = g->GetComponent<Card>();
+  AnimationManager* anim = AnimationManager::instance;
+  if (auto* spin = g->GetComponent<Rotator>()) spin->setEnabled(false);
+  engine::GameObject* stock = Dealer::instance->deckTransform;
+  g->SetParent(stock, true);
+  g->SetAsLastSibling();
+  g->localRotation = engine::Quat::identity();
+  if (overlay) overlay->SetActive(true);
+  co_await anim->TranslateTo(g, stock->position(), 0.5f, AnimationManager::MoveType::Time);
+  card->isFaceUp = true;
+  card->ShowCard();
+  co_await anim->RunScaleAnimation(g, grow, growTime, 0.0f);
+  if (overlay) overlay->SetActive(false);
 }
 
 engine::Sequence BoardManager::ShowHakam() {

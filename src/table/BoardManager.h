@@ -60,6 +60,10 @@ class BoardManager : public engine::Component, public engine::Singleton<BoardMan
   // Trump declaration.
   engine::Sequence HideCard();
   void OpenHiddenCard();
+  // The opened hidden card shown to the table: its spin stops, it goes in
+  // front of the stock and flies there under the dimming overlay, turns face
+  // up and grows to `grow` over `growTime` seconds; then the overlay goes.
+  engine::Sequence PresentHiddenCard(engine::GameObject* g, engine::Vec3 grow, float growTime);
   engine::Sequence ShowHakam();
   void IgnoreJokers();
 

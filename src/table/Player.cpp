@@ -286,17 +286,7 @@ engine::Sequence Player::animateHiddenCardOpen() {
   Card* card = g->GetComponent<Card>();
   BoardManager* board = BoardManager::instance;
   Anim* anim = Anim::instance;
-  if (auto* spin = g->GetComponent<Rotator>()) spin->setEnabled(false);
-  engine::GameObject* stock = Dealer::instance->deckTransform;
-  g->SetParent(stock, true);
-  g->SetAsLastSibling();
-  g->localRotation = engine::Quat::identity();
-  if (board->overlay) board->overlay->SetActive(true);
-  co_await anim->TranslateTo(g, stock->position(), 0.5f, Anim::MoveType::Time);
-  card->isFaceUp = true;
-  card->ShowCard();
-  co_await anim->RunScaleAnimation(g, {1.5f, 1.5f, 1.0f}, 1.1f, 0.0f);
-  if (board->overlay) board->overlay->SetActive(false);
+  co_await board->PresentHiddenCard(g, {1.5f, 1.5f, 1.0f}, 1.1f);
   g->localScale = engine::Vec3::one();
   co_await anim->TranslateTo(g, handTransform->position(), 0.5f, Anim::MoveType::Time);
   g->SetParent(handTransform, false);
