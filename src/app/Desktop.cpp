@@ -5,16 +5,21 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Http.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
 #include "motion/Draggable.h"
 #include "platform/art/Art.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/sdl/SceneWalk.h"
 #include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/ShellObjects.h"
 
 namespace {
 
@@ -237,6 +242,15 @@ int RunDesktop(const DesktopOptions& options) {
   if (!engine::Engine::exists()) own = std::make_unique<engine::Engine>();
   engine::Engine& engine = engine::Engine::current();
 
+  // Requests go out on libcurl's worker for as long as the window runs; it
+  // stops (answering what is still open with "cancelled") before the rest.
+  struct HttpGuard {
+    HttpGuard() {
+      engine::Http::SetBackend(std::make_shared<platform::CurlHttpClient>(engine::Application::version()));
+    }
+    ~HttpGuard() { engine::Http::SetBackend(nullptr); }
+  } http;
+
   std::string error;
   auto host = platform::sdl::DesktopHost::Create(engine, options.host, &error);
   if (!host) {
@@ -245,6 +259,7 @@ int RunDesktop(const DesktopOptions& options) {
   }
   if (!engine::SceneManager::IsRegistered("Game")) RegisterGameScene();
   if (!engine::SceneManager::IsRegistered("MainMenu")) RegisterMainMenuScene();
+  if (!engine::SceneManager::IsRegistered(kLoadingSceneName)) RegisterLoadingScene();
   if (options.autoplay) {
     // The host reads input at the start of every frame; the autoplayer acts
     // right after it, before the scene's updates.
@@ -254,6 +269,9 @@ int RunDesktop(const DesktopOptions& options) {
     };
   }
   if (!options.startScene.empty() && engine::SceneManager::IsRegistered(options.startScene)) {
+    // The start-up scene makes the scene controller; a start elsewhere makes
+    // it here, so that scene changes look the same.
+    shellobjects::EnsureSceneController();
     engine::SceneManager::LoadScene(options.startScene);
   } else {
     if (!options.startScene.empty())

@@ -19,6 +19,7 @@
 #include "engine/Time.h"
 #include "platform/core/SqliteSettingsStore.h"
 #include "progress/FirstLaunch.h"
+#include "progress/UserPrefs.h"
 #include "scenes/Simulation.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
@@ -30,7 +31,9 @@ namespace {
 
 void usage() {
   std::puts(
-      "usage: lanternrook [table options] [window options]   the game in a window, at the table\n"
+      "usage: lanternrook [table options] [window options]   the game in a window (at the table when a "
+      "table\n"
+      "                                                     option is given, else from the start)\n"
       "       lanternrook simulate [options]                 whole deals headless (lanternrook simulate "
       "--help)\n"
       "       lanternrook deal [table options]                one deal between computer seats, printed\n"
@@ -39,6 +42,7 @@ void usage() {
       "  --autoplay    the computer plays the human seat, deal after deal\n"
       "  --fast K      game time runs K times faster (1 to 20; demonstrations and tests)\n"
       "  --log FILE    write every debug-log line to FILE\n"
+      "  --language English|Hindi|Gujarati  choose the interface language (stored)\n"
       "window options:\n"
       "  --screenshot FILE --at SECONDS  --quit-after SECONDS  --bench-frames N\n"
       "  --window WIDTHxHEIGHT  --fullscreen  --software  --silent  --scene NAME\n"
@@ -55,6 +59,9 @@ struct TableOptions {
   bool autoplay = false;
   int fast = 1;
   std::string logPath;
+  std::string language;  // "English", "Hindi" or "Gujarati"; empty: as stored
+  // A table option was given: the window opens straight at the table.
+  bool tableChosen = false;
 };
 
 bool parseNumber(const std::string& text, long long min, long long max, long long& out) {
@@ -69,6 +76,9 @@ bool parseNumber(const std::string& text, long long min, long long max, long lon
 int parseTableOptions(const std::vector<std::string>& args, TableOptions& t) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    for (const char* option :
+         {"--autoplay", "--fast", "--joker", "--no-joker", "--seed", "--packs", "--stake", "--mode"})
+      if (arg == option) t.tableChosen = true;
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "lanternrook: %s needs a value\n", arg.c_str());
@@ -91,7 +101,8 @@ int parseTableOptions(const std::vector<std::string>& args, TableOptions& t) {
     } else if (arg == "--fast") {
       if (!value(v)) return 2;
       if (!parseNumber(v, 1, 20, n)) {
-        std::fprintf(stderr, "lanternrook: --fast must be a whole number from 1 to 20 (got \"%s\")\n", v.c_str());
+        std::fprintf(stderr, "lanternrook: --fast must be a whole number from 1 to 20 (got \"%s\")\n",
+                     v.c_str());
         return 2;
       }
       t.fast = int(n);
@@ -123,6 +134,14 @@ int parseTableOptions(const std::vector<std::string>& args, TableOptions& t) {
         return 2;
       }
       t.stake = int32_t(n);
+    } else if (arg == "--language") {
+      if (!value(v)) return 2;
+      if (v != "English" && v != "Hindi" && v != "Gujarati") {
+        std::fprintf(stderr, "lanternrook: --language must be English, Hindi or Gujarati (got \"%s\")\n",
+                     v.c_str());
+        return 2;
+      }
+      t.language = v;
     } else if (arg == "--mode") {
       if (!value(v)) return 2;
       if (v == "hide")
@@ -238,12 +257,16 @@ int main(int argc, char** argv) {
   if (status != 0) return status < 0 ? 0 : status;
   if (!setUpLog(table.logPath)) return 2;
   setUpPlayerData(table);
-  WriteFirstLaunchValues();
+  if (!table.language.empty()) UserPrefs::Language = table.language;
   Dealer::deckCount = table.deckCount;
   Dealer::hasJoker = table.hasJoker;
   BoardManager::gameMode = table.mode;
   BoardManager::betAmount = table.stake;
-  if (desktop.startScene.empty()) desktop.startScene = "Game";
+  // Straight to the table when one was chosen on the command line (the
+  // starting values first, as the menu would have written them); else the
+  // start-up scene, then the menu.
+  if (desktop.startScene.empty()) desktop.startScene = table.tableChosen ? "Game" : "Loading";
+  if (desktop.startScene == "Game") WriteFirstLaunchValues();
   if (table.autoplay || table.fast > 1) {
     desktop.autoplay = [autoplay = table.autoplay, fast = float(table.fast)] {
       // Faster game time, except while the game is paused (a quit confirmation).

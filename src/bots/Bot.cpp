@@ -198,7 +198,7 @@ void Bot::OnCardChoose(Card* g) {
     trace->cardPlayed(board->handsPlayed + 1, playerId, *g->CV, choiceStrategy_, choiceLog_);
   board->addToTrick(g->gameObject(), playerId);
   StartSequence(showAnimation(g->gameObject()));
-  SoundManager::Play(Enums::Sound::CardPut);
+  SoundManager::PlayEffect(Enums::Sound::CardPut);
   std::erase(handCards[std::size_t(g->CV->Suit)], g);
   isPlayed = true;
   board->removeFromRemainCards(*g->CV);
@@ -268,7 +268,7 @@ void Bot::OpenHiddenCard() {
     trace->trumpFixed(board->handsPlayed + 1, board->currentTurn, board->Hakam, TableTrace::TrumpHow::Reveal,
                       playerId);
   StartSequence(animateHiddenCardOpen());
-  SoundManager::Play(Enums::Sound::GameDeclare);
+  SoundManager::PlayEffect(Enums::Sound::GameDeclare);
 }
 
 engine::Sequence Bot::animateHiddenCardOpen() {

@@ -10,6 +10,7 @@ struct AppState {
   std::string dataPath = (std::filesystem::temp_directory_path() / "lanternrook").string();
   int targetFrameRate = 60;
   bool quitRequested = false;
+  bool screenNeverSleeps = false;
   std::shared_ptr<ApplicationBackend> backend = std::make_shared<ApplicationBackend>();
 };
 
@@ -38,10 +39,16 @@ void Application::Quit() {
   state().quitRequested = true;
   state().backend->quit();
 }
+ShareResult Application::Share(const ShareContent& content) { return state().backend->share(content); }
 bool Application::quitRequested() { return state().quitRequested; }
 void Application::resetQuit() { state().quitRequested = false; }
 int Application::targetFrameRate() { return state().targetFrameRate; }
 void Application::setTargetFrameRate(int fps) { state().targetFrameRate = fps; }
+void Application::setScreenNeverSleeps(bool neverSleeps) {
+  state().screenNeverSleeps = neverSleeps;
+  state().backend->setScreenNeverSleeps(neverSleeps);
+}
+bool Application::screenNeverSleeps() { return state().screenNeverSleeps; }
 void Application::setBackend(std::shared_ptr<ApplicationBackend> backend) {
   state().backend = backend ? std::move(backend) : std::make_shared<ApplicationBackend>();
 }

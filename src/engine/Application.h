@@ -10,6 +10,21 @@
 
 namespace engine {
 
+// What a share action hands to the system: a subject and title for the
+// dialog, the message and a link.
+struct ShareContent {
+  std::string subject;
+  std::string title;
+  std::string text;
+  std::string link;
+};
+
+enum class ShareResult {
+  Shared,       // a share dialog took it
+  Copied,       // the text and link went to the clipboard
+  Unavailable,  // nothing could take it
+};
+
 enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
 
 class ApplicationBackend {
@@ -18,6 +33,11 @@ class ApplicationBackend {
   virtual void openURL(const std::string& url) { (void)url; }
   virtual void quit() {}
   virtual NetworkReachability reachability() const { return NetworkReachability::NotReachable; }
+  virtual void setScreenNeverSleeps(bool neverSleeps) { (void)neverSleeps; }
+  virtual ShareResult share(const ShareContent& content) {
+    (void)content;
+    return ShareResult::Unavailable;
+  }
 };
 
 class Application {
@@ -32,11 +52,15 @@ class Application {
   static NetworkReachability internetReachability();
   static void OpenURL(const std::string& url);
   static void Quit();
+  static ShareResult Share(const ShareContent& content);
   static bool quitRequested();
   // Clears a quit request (a new run of the host in the same process).
   static void resetQuit();
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);
+  // Keeps the screen (and screen saver) from dimming while the game runs.
+  static void setScreenNeverSleeps(bool neverSleeps);
+  static bool screenNeverSleeps();
   static void setBackend(std::shared_ptr<ApplicationBackend> backend);
 };
 

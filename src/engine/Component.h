@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,13 @@ class Component {
 
   // A token that expires when this component is destroyed.
   std::weak_ptr<const Component* const> lifetime() const;
+
+  // A message sent by name (GameObject::BroadcastMessage). Returns whether
+  // this component has an operation of that name; the default has none.
+  virtual bool ReceiveMessage(std::string_view name) {
+    (void)name;
+    return false;
+  }
 
   // Engine use: forgets a started sequence that has ended.
   void removeRoot(Sequence::Handle h);

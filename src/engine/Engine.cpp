@@ -44,6 +44,8 @@ Engine::Engine()
       active_(std::make_unique<Scene>("")),
       kept_(std::make_unique<Scene>("DontDestroyOnLoad")),
       keptTemplates_(std::make_unique<Scene>("Templates")) {
+  static uint64_t engines = 0;
+  id_ = ++engines;
   gCurrent = this;
 }
 

@@ -37,6 +37,9 @@ class Engine {
 
   static Engine& current();
   static bool exists();
+  // A number no other engine of this process had: things kept outside the
+  // engine (built templates) can tell a new engine from the one they knew.
+  uint64_t id() const { return id_; }
 
   // Runs one frame in which `realSeconds` of real time passed.
   void frame(double realSeconds);
@@ -118,6 +121,7 @@ class Engine {
   float unscaledDelta_ = 0;
   float timeScale_ = 1;
   int64_t frameCount_ = 0;
+  uint64_t id_ = 0;
 
   int buildDepth_ = 0;
   std::vector<GameObject*> built_;

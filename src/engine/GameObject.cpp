@@ -625,4 +625,15 @@ Component* GameObject::addComponentImpl(std::unique_ptr<Component> c, bool wants
   return raw;
 }
 
+int GameObject::BroadcastMessage(std::string_view name, bool includeInactive) {
+  if (!includeInactive && inWorld_ && !activeInHierarchy_) return 0;
+  int handled = 0;
+  // Index loops: a handler may add components or children.
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i]->ReceiveMessage(name)) ++handled;
+  for (size_t i = 0; i < children_.size(); ++i)
+    handled += children_[i]->BroadcastMessage(name, includeInactive);
+  return handled;
+}
+
 }  // namespace engine

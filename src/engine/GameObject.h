@@ -178,6 +178,10 @@ class GameObject {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Sends the message `name` to every component of this object and of all its
+  // descendants (hidden ones too unless told otherwise); components without an
+  // operation of that name skip it. Returns how many handled it.
+  int BroadcastMessage(std::string_view name, bool includeInactive = true);
 
  private:
   friend class Engine;

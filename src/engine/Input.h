@@ -24,6 +24,8 @@ class Input {
   static bool pointerUp();  // released in this frame
   // Text typed in this frame (UTF-8).
   static const std::string& typedText();
+  // More than one pointer at a time (a desktop has one mouse: informational).
+  static inline bool multiTouchEnabled = true;
 
   // ---- host side
   // Clears the one-frame flags; called at the start of the input phase.

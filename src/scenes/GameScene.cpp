@@ -15,10 +15,16 @@
 #include "engine/ui/Widgets.h"
 #include "motion/AnimationManager.h"
 #include "progress/CardSpriteHolder.h"
+#include "progress/UserPrefs.h"
+#include "scenes/SceneKit.h"
+#include "scenes/ShellObjects.h"
+#include "shell/SceneController.h"
+#include "shell/WindowManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/CardModel.h"
 #include "table/Dealer.h"
+#include "table/GameSettings.h"
 #include "table/HakamManager.h"
 #include "table/HandKeyboard.h"
 #include "table/Player.h"
@@ -27,9 +33,6 @@
 #include "table/ScoreBoardPlayer.h"
 #include "table/SetupGameBoard.h"
 #include "table/TrickHelper.h"
-#include "table/GameSettings.h"
-#include "progress/UserPrefs.h"
-#include "scenes/SceneKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -242,8 +245,8 @@ void buildScoreBoard(GameObject* canvas, GameSettings* settings) {
     teamName->color = teamColor[team];
     for (int i = 0; i < 5; ++i) {
       const float x = i == 0 ? -65.0f : 5.0f + 58 * (i - 1);
-      labels[team][i] =
-          text("Team" + std::to_string(team + 1) + suits[i], live, {60, 44}, {x, 5.0f - 50 * team, 0}, "0", 32);
+      labels[team][i] = text("Team" + std::to_string(team + 1) + suits[i], live, {60, 44},
+                             {x, 5.0f - 50 * team, 0}, "0", 32);
       labels[team][i]->bold = true;
     }
   }
@@ -257,8 +260,14 @@ void buildScoreBoard(GameObject* canvas, GameSettings* settings) {
   board->Team2DiamondMindi = labels[1][2];
   board->Team2HeartMindi = labels[1][3];
   board->Team2SpadeMindi = labels[1][4];
-  board->Team1Hand->gameObject()->AddComponent<engine::Animator>();
-  board->Team2Hand->gameObject()->AddComponent<engine::Animator>();
+  // A score that changes pulses once.
+  for (engine::Text* hand : {board->Team1Hand, board->Team2Hand}) {
+    auto* pulse = hand->gameObject()->AddComponent<engine::Animator>();
+    engine::AnimationClip& clip = pulse->clips["handAnim"];
+    clip.duration = 0.45f;
+    clip.pingPong = true;
+    clip.scaleTo = {1.45f, 1.45f, 1};
+  }
 
   // The tens-taken banner: the ribbon (its art carries the word) with the
   // count on a medal below it.
@@ -351,36 +360,45 @@ void buildMenuControls(GameObject* canvas, GameSettings* settings) {
   overlay->AddComponent<engine::Button>()->onClick.AddListener(settings, &GameSettings::Toggle);
   // Below the settings button and the trump badge, at the right edge.
   GameObject* panel = rect("MenuPanel", overlay, {420, 560}, {-240, -440, 0}, {1, 1});
-  panel->AddComponent<engine::Animator>();
+  // It slides in from the right edge and fades up.
+  scenekit::slideInFromRight(panel, "SlideIn", 480, 0.25f);
   image(panel, "popup/panel");
   text("Title", panel, {340, 80}, {0, 560 * 0.375f + 4, 0}, "Menu", 46)->bold = true;
   engine::Button* quit = scenekit::button("QuitButton", panel, {320, 112}, {0, 20, 0}, "Quit", "button/red");
-  quit->onClick.AddListener([settings] {
-    if (settings->exit) settings->exit->SetActive(true);
-    settings->OnExitClick();
-  });
   engine::Button* resume =
       scenekit::button("ResumeButton", panel, {320, 112}, {0, -140, 0}, "Resume", "button/green");
   resume->onClick.AddListener(settings, &GameSettings::Toggle);
   settings->Overlay = overlay;
   settings->animator = panel->GetComponent<engine::Animator>();
 
-  engine::Button* toggle = scenekit::iconButton("SettingsButton", canvas, {96, 96}, {-70, -66, 0}, "icon/settings",
-                                                {1, 1});
+  engine::Button* toggle =
+      scenekit::iconButton("SettingsButton", canvas, {96, 96}, {-70, -66, 0}, "icon/settings", {1, 1});
   toggle->onClick.AddListener(settings, &GameSettings::Toggle);
   settings->settinButtonImage = toggle->gameObject()->GetComponent<engine::Image>();
 
-  // The quit confirmation.
+  // The quit confirmation: the in-game menu shows it (settings->exit) and the
+  // back key's window manager shows it through its opacity; both answer it.
   GameObject* exitPanel = scenekit::popup("QuitPopup", canvas, {860, 500}, "Leave the table?");
   settings->exit = exitPanel->parent();
-  settings->warningText = text("Message", exitPanel, {720, 140}, {0, 40, 0}, "Are You Sure You Want To Quit!", 38);
+  auto* windows = settings->gameObject()->AddComponent<WindowManager>();
+  windows->QuitCanvas = settings->exit->AddComponent<engine::CanvasGroup>();
+  quit->onClick.AddListener([settings, windows] {
+    if (settings->exit) settings->exit->SetActive(true);
+    settings->OnExitClick();
+    windows->DoQuit();
+  });
+  settings->warningText =
+      text("Message", exitPanel, {720, 140}, {0, 40, 0}, "Are You Sure You Want To Quit!", 38);
   settings->warningText->color = Color(1, 0.95f, 0.85f, 1);
   text("Note", exitPanel, {720, 50}, {0, -30, 0}, "The stake on the table is lost.", 28)->color =
       scenekit::kGoldText;
   scenekit::button("YesButton", exitPanel, {280, 112}, {-160, -150, 0}, "Yes", "button/red")
       ->onClick.AddListener(settings, &GameSettings::DoConfirmQuitYes);
   scenekit::button("NoButton", exitPanel, {280, 112}, {160, -150, 0}, "No", "button/green")
-      ->onClick.AddListener(settings, &GameSettings::DoConfirmQuitNo);
+      ->onClick.AddListener([settings, windows] {
+        settings->DoConfirmQuitNo();
+        windows->DoConfirmQuitNo();
+      });
 
   // Not enough coins for the next stake: back to the menu.
   GameObject* warnPanel = scenekit::popup("WarningPopup", canvas, {860, 460}, "Not enough coins");
@@ -398,10 +416,13 @@ void BuildGameScene() {
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->setSize(kCanvasSize);
   GameObject* table = rect("Table", canvas, kCanvasSize);
-  table->tag = "Table";
+  table->tag = SceneController::BackTag;
   image(table, "background/" + std::to_string(int32_t(UserPrefs::Background)));
   GameObject* felt = rect("Felt", table, {1560, 850}, {0, -10, 0});
+  felt->tag = "Table";
   image(felt, "table/" + std::to_string(int32_t(UserPrefs::Tabel)))->raycastTarget = false;
+
+  shellobjects::AddSceneServices();
 
   // The card art comes first: every card drawn reads it.
   GameObject::Create("CardSpriteHolder")->AddComponent<CardSpriteHolder>();
@@ -507,6 +528,26 @@ void BuildGameScene() {
 
   // The menu last: it draws over the table and its popups.
   buildMenuControls(canvas, settings);
+
+  // The words of the table's own labels in the chosen language (the game's
+  // messages stay as they are).
+  shellobjects::localizeLabels(canvas, {{"Tricks", "tricks"},
+                                        {"Score Board", "score_board"},
+                                        {"Next deal", "next_deal"},
+                                        {"Menu", "menu"},
+                                        {"Quit", "quit"},
+                                        {"Resume", "resume"},
+                                        {"Leave the table?", "leave_table"},
+                                        {"The stake on the table is lost.", "stake_lost"},
+                                        {"Yes", "yes"},
+                                        {"No", "no"},
+                                        {"Not enough coins", "not_enough_coins"},
+                                        {"Your coins do not cover the stake of this table.", "coins_short"},
+                                        {"OK", "ok"},
+                                        {"Enjoying the game?", "rate_title"},
+                                        {"Tell us with a few stars.", "rate_body"},
+                                        {"Rate Us", "rate_us"},
+                                        {"Later", "later"}});
 }
 
 void RegisterGameScene() {

@@ -1,23 +1,46 @@
 #include "scenes/MainMenuScene.h"
 
+#include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 
+#include "content/HowToPlay.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
+#include "progress/UserDP.h"
 #include "progress/UserPrefs.h"
+#include "progress/UserProfileManager.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ShellObjects.h"
+#include "services/Admanager.h"
+#include "shell/CustomeTable.h"
+#include "shell/HowToPlay.h"
+#include "shell/LocalizationManager.h"
+#include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
+#include "shell/Settings.h"
+#include "shell/SoundManager.h"
+#include "shell/rules/StakeRules.h"
 
 using engine::Color;
 using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
 using scenekit::image;
 using scenekit::rect;
+using shellobjects::keyedButton;
+using shellobjects::keyedText;
 
 namespace {
 
-// 1234567 -> "1,234,567".
+constexpr Color kCream{1, 0.95f, 0.85f, 1};
+// Where the strip rests with all four pack tiles in view.
+constexpr float kStripRestX = -841;
+constexpr std::array<float, 4> kTileX{95, 587, 1087, 1587};
+
 std::string grouped(int64_t n) {
   std::string digits = std::to_string(n < 0 ? -n : n);
   std::string out;
@@ -28,47 +51,448 @@ std::string grouped(int64_t n) {
   return n < 0 ? "-" + out : out;
 }
 
+// Shows the stake of the menu's tables, from the balance as the scene starts
+// (a first start writes the starting balance as the scene is created).
+class StakeLabel : public engine::Component {
+ protected:
+  void Start() override {
+    if (auto* t = GetComponent<engine::Text>()) t->text = grouped(MenuBehavior::chooseBootValue());
+  }
+};
+
+// A toggle with a keyed caption to the right of its switch.
+engine::Toggle* keyedToggle(const std::string& name, GameObject* parent, Vec2 size, Vec3 pos,
+                            const std::string& key, bool on, float fontSize = 32) {
+  GameObject* g = rect(name, parent, size, pos);
+  auto* toggle = g->AddComponent<engine::Toggle>();
+  toggle->isOn = on;
+  const float switchWidth = std::min(size.y, size.x / 1.8f) * 0.9f * 1.8f + 16;
+  engine::Text* caption = keyedText("Label", g, {size.x - switchWidth, size.y}, {switchWidth / 2, 0, 0}, key,
+                                    fontSize, kCream, true);
+  caption->alignment = engine::TextAlign::Left;
+  return toggle;
+}
+
+// Toggles of which exactly one is on: turning one on turns the others off;
+// the one that is on cannot be turned off by itself.
+void exclusive(const std::vector<engine::Toggle*>& toggles) {
+  for (engine::Toggle* t : toggles) {
+    t->onValueChanged.AddListener([t, toggles](bool on) {
+      if (on) {
+        for (engine::Toggle* other : toggles)
+          if (other != t && other->isOn) other->SetIsOn(false);
+      } else {
+        bool any = false;
+        for (engine::Toggle* other : toggles) any = any || other->isOn;
+        if (!any) t->SetIsOn(true);
+      }
+    });
+  }
+}
+
+// ---- the top bar: avatar, name, balance, sound and settings
+
+void buildTopBar(GameObject* canvas, UserProfileManager* profile, SoundManager* sound,
+                 GameObject* settingsLayer, Settings* settings, MenuBehavior* menu) {
+  GameObject* bar = rect("TopBar", canvas, {1920, 130}, {0, -65, 0}, {0.5f, 1});
+  image(bar, "", Color(0.02f, 0.04f, 0.05f, 0.55f))->raycastTarget = false;
+
+  GameObject* avatar = rect("Avatar", bar, {104, 104}, {-880, 0, 0});
+  profile->mainCanvas_myProfile_image = image(avatar, "avatar/0");
+  image(rect("Ring", avatar, {118, 118}), "ring", scenekit::kGoldText)->raycastTarget = false;
+  engine::Text* name = scenekit::text("UserName", bar, {460, 70}, {-570, 0, 0}, "", 40, Color::white(), true);
+  name->alignment = engine::TextAlign::Left;
+  profile->mainCanvas_userName_text = name;
+
+  GameObject* wallet = rect("Wallet", bar, {360, 84}, {520, 0, 0});
+  image(wallet, "", scenekit::kPlate);
+  image(rect("Coin", wallet, {68, 68}, {-138, 0, 0}), "coin");
+  engine::Text* coins =
+      scenekit::text("Coins", wallet, {250, 64}, {38, 0, 0}, "", 42, scenekit::kGoldText, true);
+  coins->alignment = engine::TextAlign::Left;
+  profile->mainCanvas_totalCoins_text = coins;
+
+  // The coin burst of the reward features, over the balance.
+  GameObject* burst = rect("CoinExplosion", wallet, {10, 10}, {-138, 0, 0});
+  auto* fx = burst->AddComponent<engine::ParticleEffect>();
+  fx->kind = "coins";
+  fx->playOnEnable = false;
+  burst->SetActive(false);
+  menu->CoinExplosion = burst;
+
+  engine::Button* soundButton =
+      scenekit::iconButton("SoundButton", bar, {92, 92}, {760, 0, 0}, "icon/sound-on");
+  sound->volumeImage = soundButton->gameObject()->GetComponent<engine::Image>();
+  sound->volumeSprite = {engine::MakeSprite("icon/sound-off"), engine::MakeSprite("icon/sound-on")};
+  // The button and the settings switch say the same thing.
+  soundButton->onClick.AddListener([sound, settings] {
+    sound->changeStatus();
+    if (settings->audioToggle) settings->audioToggle->SetIsOn(SoundManager::soundStatus);
+  });
+
+  engine::Button* gear = scenekit::iconButton("SettingsButton", bar, {92, 92}, {870, 0, 0}, "icon/settings");
+  gear->onClick.AddListener([settingsLayer, settings] {
+    settingsLayer->SetActive(true);
+    settings->TogglePanel(true);
+  });
+}
+
+// ---- the pack tiles on the sliding strip, each with its option panel
+
+GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
+  GameObject* panel = rect("Options", tile, {372, 276}, {0, -86, 0});
+  image(panel, "", Color(0.03f, 0.07f, 0.06f, 0.93f));
+  panel->AddComponent<engine::CanvasGroup>();
+  auto* animator = panel->AddComponent<engine::Animator>();
+  engine::AnimationClip& close = animator->clips["Close"];
+  close.duration = MenuBehavior::kCloseSeconds;
+  close.scaleTo = {0.9f, 0.9f, 1};
+  close.alphaTo = 0;
+
+  engine::Toggle* jokers = keyedToggle("WithJokers", panel, {320, 60}, {0, 92, 0}, "with_jokers", true);
+  const int katte = packs * 2 - 1;
+  keyedButton("KatteButton", panel, {168, 92}, {-88, -10, 0}, "mode_katte", "button/green", 32)
+      ->onClick.AddListener([menu, katte] { menu->OnClick(katte); });
+  keyedButton("HideButton", panel, {168, 92}, {88, -10, 0}, "mode_hide", "button/blue", 32)
+      ->onClick.AddListener([menu, katte] { menu->OnClick(katte + 1); });
+  engine::Text* hint = keyedText("Hint", panel, {350, 80}, {0, -98, 0}, "mode_katte_hint", 20, kCream);
+  hint->color.a = 0.85f;
+  switch (packs) {
+    case 1:
+      menu->deck1WithJoker = jokers;
+      break;
+    case 2:
+      menu->deck2WithJoker = jokers;
+      break;
+    case 3:
+      menu->deck3WithJoker = jokers;
+      break;
+    default:
+      menu->deck4WithJoker = jokers;
+      break;
+  }
+  return panel;
+}
+
+void buildStrip(GameObject* canvas, MenuBehavior* menu) {
+  // The window the strip slides in: the whole width, between bar and buttons.
+  GameObject* strip = rect("MenuContent", canvas, {0, 0}, {kStripRestX, -20, 0});
+  menu->menuContent = strip;
+  const int seats[4] = {4, 4, 6, 8};
+  for (int packs = 1; packs <= 4; ++packs) {
+    const std::string n = std::to_string(packs);
+    GameObject* tile = rect("Pack" + n, strip, {420, 480}, {kTileX[size_t(packs - 1)], 0, 0});
+    image(tile, "popup/panel");
+    tile->AddComponent<engine::Button>()->onClick.AddListener(
+        [menu, packs] { menu->OnDeckButtonClick(packs); });
+    keyedText("Title", tile, {340, 70}, {0, 178, 0}, "packs_" + n, 44, Color::white(), true);
+    // As many card backs, fanned, as there are packs.
+    for (int i = 0; i < packs; ++i) {
+      const float off = (float(i) - float(packs - 1) / 2) * 46;
+      GameObject* back = rect("Back" + std::to_string(i), tile, {96, 147}, {off, 58, 0});
+      back->localRotation = engine::Quat::Euler({0, 0, -off * 0.2f});
+      image(back, "back/" + std::to_string(packs - 1))->raycastTarget = false;
+    }
+    keyedText("Players", tile, {340, 52}, {0, -60, 0}, "players_" + std::to_string(seats[packs - 1]), 34,
+              kCream, true);
+    GameObject* stakeRow = rect("Stake", tile, {300, 56}, {0, -150, 0});
+    image(rect("Coin", stakeRow, {44, 44}, {-96, 0, 0}), "coin")->raycastTarget = false;
+    engine::Text* amount =
+        scenekit::text("Amount", stakeRow, {200, 52}, {34, 0, 0}, "", 36, scenekit::kGoldText, true);
+    amount->alignment = engine::TextAlign::Left;
+    amount->gameObject()->AddComponent<StakeLabel>();
+
+    GameObject* panel = buildOptionPanel(tile, packs, menu);
+    switch (packs) {
+      case 1:
+        menu->deck1Options = panel;
+        break;
+      case 2:
+        menu->deck2Options = panel;
+        break;
+      case 3:
+        menu->deck3Options = panel;
+        break;
+      default:
+        menu->deck4Options = panel;
+        break;
+    }
+  }
+}
+
+// ---- popups
+
+GameObject* buildNotice(GameObject* canvas) {
+  GameObject* panel = scenekit::popup("NoticePopup", canvas, {860, 460}, "");
+  shellobjects::localize(panel->GetComponentInChildren<engine::Text>(), "not_enough_coins");
+  keyedText("Message", panel, {720, 120}, {0, 20, 0}, "need_more_coins", 36, kCream);
+  GameObject* layer = panel->parent();
+  keyedButton("OkButton", panel, {280, 112}, {0, -140, 0}, "ok", "button/gold")->onClick.AddListener([layer] {
+    layer->SetActive(false);
+  });
+  layer->SetActive(false);
+  return layer;
+}
+
+GameObject* buildPrivateTable(GameObject* canvas) {
+  GameObject* panel = scenekit::popup("PrivateTablePopup", canvas, {1180, 860}, "");
+  shellobjects::localize(panel->GetComponentInChildren<engine::Text>(), "private_table");
+  GameObject* layer = panel->parent();
+  auto* table = panel->AddComponent<CustomeTable>();
+  table->PrivatetablePopup = layer;
+
+  auto rowLabel = [&](const std::string& name, float y, const std::string& key) {
+    engine::Text* t = keyedText(name, panel, {220, 60}, {-420, y, 0}, key, 34, scenekit::kGoldText, true);
+    t->alignment = engine::TextAlign::Left;
+  };
+  rowLabel("PacksLabel", 200, "packs");
+  std::vector<engine::Toggle*> packs;
+  for (int i = 1; i <= 4; ++i)
+    packs.push_back(keyedToggle("Deck" + std::to_string(i), panel, {200, 60},
+                                {-190.0f + 190 * (i - 1), 200, 0}, "packs_" + std::to_string(i), i == 2, 28));
+  exclusive(packs);
+  table->deak1 = packs[0];
+  table->deak2 = packs[1];
+  table->deak3 = packs[2];
+  table->deak4 = packs[3];
+
+  rowLabel("JokersLabel", 100, "jokers");
+  table->joker = keyedToggle("Joker", panel, {360, 60}, {-100, 100, 0}, "with_jokers", true, 28);
+
+  rowLabel("ModeLabel", 0, "mode");
+  table->katteMode = keyedToggle("Katte", panel, {260, 60}, {-130, 0, 0}, "mode_katte", true, 28);
+  table->hideMode = keyedToggle("Hide", panel, {300, 60}, {170, 0, 0}, "mode_hide", false, 28);
+  exclusive({table->katteMode, table->hideMode});
+
+  rowLabel("StakeLabel", -110, "stake");
+  GameObject* slider = rect("BetSlider", panel, {560, 56}, {-10, -110, 0});
+  table->betCoinSlider = slider->AddComponent<engine::Slider>();
+  table->betCoinSlider->minValue = 0;
+  table->betCoinSlider->wholeNumbers = true;
+  table->betCoinSlider->onValueChanged.AddListener([table](float) { table->OnSliderChange(); });
+  GameObject* amount = rect("Amount", panel, {220, 70}, {410, -110, 0});
+  image(amount, "", scenekit::kPlate);
+  table->coinsText = scenekit::text("Coins", amount, {200, 60}, {0, 0, 0}, "", 38, scenekit::kGoldText, true);
+
+  keyedButton("CreateButton", panel, {360, 116}, {170, -280, 0}, "create_table", "button/green")
+      ->onClick.AddListener([table] { table->OnCreate(); });
+  keyedButton("CloseButton", panel, {300, 116}, {-200, -280, 0}, "close", "button/red")
+      ->onClick.AddListener([layer] { layer->SetActive(false); });
+  layer->SetActive(false);
+  return layer;
+}
+
+// Roughly how tall `text` wraps at `width` (used to stack the rules).
+float wrappedHeight(const std::string& text, float width, float fontSize) {
+  float lines = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    size_t chars = 0;
+    for (size_t i = start; i < end; ++i)
+      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++chars;
+    const float perLine = std::max(1.0f, width / (fontSize * 0.52f));
+    lines += std::max(1.0f, std::ceil(float(chars) / perLine));
+    start = end + 1;
+  }
+  return lines * fontSize * 1.45f;
+}
+
+GameObject* buildRulesPage(GameObject* parent, const RulesPage& page, int index) {
+  constexpr float kWidth = 1200;
+  GameObject* content = rect("Page" + std::to_string(index), parent, {kWidth, 100}, {}, {0.5f, 1});
+  content->pivot = {0.5f, 1};
+  float y = -10;
+  for (size_t s = 0; s < page.sections.size(); ++s) {
+    const RulesSection& section = page.sections[s];
+    engine::Text* heading = scenekit::text("Heading" + std::to_string(s), content, {kWidth, 60}, {},
+                                           section.heading, 40, scenekit::kGoldText, true);
+    heading->alignment = engine::TextAlign::Left;
+    heading->gameObject()->setAnchors({0.5f, 1});
+    heading->gameObject()->localPosition = {0, y - 30, 0};
+    y -= 70;
+    const float h = wrappedHeight(section.body, kWidth, 30) + 10;
+    engine::Text* body =
+        scenekit::text("Body" + std::to_string(s), content, {kWidth, h}, {}, section.body, 30, kCream);
+    body->alignment = engine::TextAlign::Left;
+    body->gameObject()->setAnchors({0.5f, 1});
+    body->gameObject()->localPosition = {0, y - h / 2, 0};
+    y -= h + 24;
+  }
+  content->setSize({kWidth, -y + 20});
+  return content;
+}
+
+// Returns what opens it: the page of the chosen language, scrolled to the top.
+std::function<void()> buildHowToPlay(GameObject* canvas) {
+  GameObject* panel = scenekit::popup("HowToPlayPopup", canvas, {1440, 960}, "");
+  shellobjects::localize(panel->GetComponentInChildren<engine::Text>(), "how_to_play");
+  GameObject* layer = panel->parent();
+  layer->AddComponent<engine::Button>()->onClick.AddListener([layer] { layer->SetActive(false); });
+  GameObject* view = rect("Rules", panel, {1260, 680}, {0, -40, 0});
+  // Clear, but it takes the wheel and drags over the whole window.
+  image(view, "", Color(0, 0, 0, 0.001f));
+  auto* scroll = view->AddComponent<engine::ScrollView>();
+  auto* rules = layer->AddComponent<HowToPlay>();
+  for (int i = 0; i < 3; ++i) rules->texts[size_t(i)] = buildRulesPage(view, HowToPlayPages()[size_t(i)], i);
+  scenekit::iconButton("CloseButton", panel, {92, 92}, {650, 410, 0}, "icon/close")
+      ->onClick.AddListener([layer] { layer->SetActive(false); });
+  layer->SetActive(false);
+  return [layer, scroll, rules] {
+    layer->SetActive(true);  // the component shows the chosen language's page
+    for (GameObject* page : rules->texts)
+      if (page->activeSelf()) scroll->content = page;
+    scroll->position = 0;
+  };
+}
+
+GameObject* buildExitPopup(GameObject* canvas, MenuBehavior* menu) {
+  GameObject* panel = scenekit::popup("TryMoreAppsPopUp", canvas, {900, 520}, "");
+  shellobjects::localize(panel->GetComponentInChildren<engine::Text>(), "exit_title");
+  GameObject* layer = panel->parent();
+  menu->TryMoreAppsPopUp = layer->AddComponent<engine::CanvasGroup>();
+  keyedText("Message", panel, {760, 120}, {0, 30, 0}, "exit_body", 36, kCream);
+  keyedButton("ExitButton", panel, {300, 112}, {-170, -150, 0}, "exit_game", "button/red")
+      ->onClick.AddListener([] { engine::Application::Quit(); });
+  keyedButton("BackButton", panel, {300, 112}, {170, -150, 0}, "back", "button/green")
+      ->onClick.AddListener([menu] { menu->showTryMoreAppPopUp(false); });
+  return layer;
+}
+
+// The update button is the third child of the panel's second child.
+GameObject* buildForceUpdate(GameObject* canvas) {
+  GameObject* layer = rect("ForceUpdatePanel", canvas, scenekit::kCanvasSize);
+  image(rect("Dim", layer, scenekit::kCanvasSize), "overlay", Color(1, 1, 1, 0.9f));
+  GameObject* box = rect("Box", layer, {900, 500});
+  image(box, "popup/panel");
+  keyedText("Title", box, {760, 80}, {0, 190, 0}, "update_title", 46, Color::white(), true);
+  keyedText("Message", box, {760, 140}, {0, 30, 0}, "update_body", 36, kCream);
+  keyedButton("UpdateButton", box, {320, 112}, {0, -150, 0}, "update", "button/green")
+      ->onClick.AddListener([] { engine::Application::OpenURL(Admanager::url + Admanager::updatedpackage); });
+  layer->SetActive(false);
+  return layer;
+}
+
+GameObject* buildSettings(GameObject* canvas, Settings*& out) {
+  GameObject* layer = rect("SettingsLayer", canvas, scenekit::kCanvasSize);
+  image(layer, "overlay", Color(1, 1, 1, 0.6f));
+  GameObject* panel = rect("SettingsPanel", layer, {620, 860}, {-330, -20, 0}, {1, 0.5f});
+  image(panel, "popup/panel");
+  engine::Animator* animator = scenekit::slideInFromRight(panel, "slideIn", 640, 0.3f);
+  auto* settings = panel->AddComponent<Settings>();
+  settings->animator = animator;
+  out = settings;
+
+  keyedText("Title", panel, {480, 80}, {0, 326, 0}, "settings", 46, Color::white(), true);
+  keyedText("SoundLabel", panel, {480, 56}, {0, 210, 0}, "sound", 36, scenekit::kGoldText, true);
+  settings->audioToggle = rect("SoundToggle", panel, {150, 70}, {0, 140, 0})->AddComponent<engine::Toggle>();
+  settings->audioToggle->onValueChanged.AddListener([settings](bool) {
+    settings->toggleAudio();
+    if (SoundManager::instance) SoundManager::instance->showIcon();
+  });
+
+  keyedText("LanguageLabel", panel, {480, 56}, {0, 50, 0}, "language", 36, scenekit::kGoldText, true);
+  const char* names[3] = {"English", "हिन्दी", "ગુજરાતી"};
+  for (int i = 0; i < 3; ++i) {
+    engine::Button* b = scenekit::button("Language" + std::to_string(i + 1), panel, {400, 96},
+                                         {0, -30.0f - 110 * i, 0}, names[i], "button/blue", 38);
+    b->onClick.AddListener([settings, i] { settings->setFonts(i + 1); });
+    settings->languageBtn[size_t(i)] = b;
+  }
+  // Closing slides nothing out: the panel goes with its cover.
+  engine::Button* close = scenekit::iconButton("CloseButton", panel, {84, 84}, {240, 330, 0}, "icon/close");
+  close->onClick.AddListener([settings, layer] {
+    settings->TogglePanel(false);
+    layer->SetActive(false);
+  });
+  layer->AddComponent<engine::Button>()->onClick.AddListener([settings, layer] {
+    settings->TogglePanel(false);
+    layer->SetActive(false);
+  });
+  return layer;
+}
+
+// Shown at first start until a language is chosen: its words stand in all
+// three languages, since none is chosen yet.
+GameObject* buildLanguageChooser(GameObject* canvas, Settings* settings) {
+  GameObject* layer = rect("LanguageSelection", canvas, scenekit::kCanvasSize);
+  image(layer, "overlay", Color(1, 1, 1, 0.94f));
+  // The cover takes every click: nothing behind it can be used meanwhile.
+  GameObject* panel = rect("Panel", layer, {1000, 820});
+  image(panel, "popup/panel");
+  scenekit::text("Title", panel, {860, 80}, {0, 306, 0}, "Choose your language", 44, Color::white(), true);
+  scenekit::text("TitleHindi", panel, {860, 60}, {0, 200, 0}, "अपनी भाषा चुनें", 36, kCream);
+  scenekit::text("TitleGujarati", panel, {860, 60}, {0, 140, 0}, "તમારી ભાષા પસંદ કરો", 36, kCream);
+  const char* names[3] = {"English", "हिन्दी", "ગુજરાતી"};
+  const char* sprites[3] = {"button/green", "button/blue", "button/gold"};
+  for (int i = 0; i < 3; ++i)
+    scenekit::button("Language" + std::to_string(i + 1), panel, {460, 112}, {0, 10.0f - 130 * i, 0}, names[i],
+                     sprites[i], 44)
+        ->onClick.AddListener([settings, i] { settings->setFonts(i + 1); });
+  return layer;
+}
+
 }  // namespace
 
 void BuildMainMenuScene() {
+  shellobjects::EnsureSceneController();
+  // The profile first: a first start writes the starting values (sound on
+  // among them) before the sound player reads them.
+  auto* profile = GameObject::Create("Profile")->AddComponent<UserProfileManager>();
+  GameObject* controller = GameObject::Create("MenuController");
+  auto* menu = controller->AddComponent<MenuBehavior>();
+  controller->AddComponent<UserDP>();
+  shellobjects::AddSceneServices();
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->setSize(scenekit::kCanvasSize);
   GameObject* back = rect("Background", canvas, scenekit::kCanvasSize);
-  back->tag = "Background";
+  back->tag = SceneController::BackTag;
   image(back, "background/" + std::to_string(int32_t(UserPrefs::Background)));
-  image(rect("Felt", canvas, {1200, 656}, {0, -40, 0}), "table/" + std::to_string(int32_t(UserPrefs::Tabel)))
-      ->raycastTarget = false;
 
-  image(rect("TitleGlow", canvas, {1200, 360}, {0, 380, 0}), "glow")->raycastTarget = false;
-  for (int i = -1; i <= 1; ++i)
-    image(rect("Star" + std::to_string(i + 2), canvas, i == 0 ? engine::Vec2{90, 90} : engine::Vec2{64, 64},
-               {200.0f * float(i), i == 0 ? 490.0f : 470.0f, 0}),
-          "star")
-        ->raycastTarget = false;
-  // The title twice: a dark copy a little lower stands as its shadow.
-  scenekit::text("TitleShadow", canvas, {1200, 160}, {6, 362, 0}, "Lantern Rook", 128, Color(0.02f, 0.05f, 0.04f, 0.6f),
-                 true);
-  scenekit::text("Title", canvas, {1200, 160}, {0, 370, 0}, "Lantern Rook", 128, scenekit::kGoldText, true);
+  SoundManager* sounds = GameObject::Find("SceneServices")->GetComponent<SoundManager>();
 
-  // The balance, top right.
-  GameObject* wallet = rect("Wallet", canvas, {330, 80}, {-200, -70, 0}, {1, 1});
-  image(wallet, "", scenekit::kPlate);
-  image(rect("Coin", wallet, {64, 64}, {-120, 0, 0}), "coin");
-  engine::Text* coins = scenekit::text("Coins", wallet, {230, 64}, {30, 0, 0}, grouped(int64_t(UserPrefs::Coins)),
-                                       40, scenekit::kGoldText, true);
-  coins->alignment = engine::TextAlign::Left;
+  // Title.
+  image(rect("TitleGlow", canvas, {1100, 300}, {0, 345, 0}), "glow")->raycastTarget = false;
+  scenekit::text("TitleShadow", canvas, {1200, 140}, {5, 331, 0}, "Lantern Rook", 112,
+                 Color(0.02f, 0.05f, 0.04f, 0.6f), true);
+  scenekit::text("Title", canvas, {1200, 140}, {0, 337, 0}, "Lantern Rook", 112, scenekit::kGoldText, true);
+  keyedText("Tagline", canvas, {1200, 50}, {0, 262, 0}, "tagline", 32, kCream);
 
-  for (int i = 0; i < 4; ++i) {
-    GameObject* suit = rect("Suit" + std::to_string(i + 1), canvas, {90, 90}, {-165.0f + 110 * i, 130, 0});
-    image(suit, "suit/" + std::to_string(i + 1))->preserveAspect = true;
-  }
+  buildStrip(canvas, menu);
 
-  scenekit::button("PlayButton", canvas, {480, 160}, {0, -60, 0}, "Play", "button/green", 64)
-      ->onClick.AddListener([] { SceneController::LoadScene("Game"); });
-  scenekit::button("QuitButton", canvas, {320, 112}, {0, -250, 0}, "Quit", "button/red", 42)
-      ->onClick.AddListener([] { engine::Application::Quit(); });
-  scenekit::text("Tagline", canvas, {1200, 50}, {0, -480, 0}, "Take the tens. Win the table.", 32,
-                 Color(1, 0.95f, 0.85f, 0.9f));
+  // The row of actions.
+  GameObject* row = rect("Actions", canvas, {1880, 120}, {0, -440, 0});
+  row->AddComponent<engine::LayoutGroup>()->spacing = 24;
+  GameObject* privateLayer = buildPrivateTable(canvas);
+  std::function<void()> openRules = buildHowToPlay(canvas);
+  keyedButton("PrivateTableButton", row, {330, 112}, {}, "private_table", "button/gold", 34)
+      ->onClick.AddListener([privateLayer] { privateLayer->SetActive(true); });
+  keyedButton("HowToPlayButton", row, {300, 112}, {}, "how_to_play", "button/blue", 34)
+      ->onClick.AddListener(openRules);
+  keyedButton("RateButton", row, {250, 112}, {}, "rate_us", "button/green", 34)->onClick.AddListener([menu] {
+    menu->RateUs();
+  });
+  keyedButton("ShareButton", row, {250, 112}, {}, "share", "button/green", 34)->onClick.AddListener([menu] {
+    menu->Share();
+  });
+  engine::Button* free = keyedButton("FreeCoinsButton", row, {280, 112}, {}, "free_coins", "button/gold", 34);
+  menu->freeCoins = free->gameObject();
+  free->onClick.AddListener([profile] { profile->RewardWatchVideoAd(); });
+  keyedButton("ExitButton", row, {230, 112}, {}, "exit", "button/red", 34)->onClick.AddListener([menu] {
+    menu->OnClick(9);
+  });
+
+  Settings* settings = nullptr;
+  GameObject* settingsLayer = buildSettings(canvas, settings);
+  buildTopBar(canvas, profile, sounds, settingsLayer, settings, menu);
+  settingsLayer->SetAsLastSibling();
+  settingsLayer->SetActive(false);
+
+  menu->notice = buildNotice(canvas);
+  buildExitPopup(canvas, menu);
+  menu->ForceUpdatePanel = buildForceUpdate(canvas);
+  profile->languageSelcetionPanel = buildLanguageChooser(canvas, settings);
 }
 
 void RegisterMainMenuScene() {

@@ -33,8 +33,8 @@ engine::Text* text(const std::string& name, GameObject* parent, Vec2 size, Vec3 
   return t;
 }
 
-engine::Button* button(const std::string& name, GameObject* parent, Vec2 size, Vec3 pos, const std::string& label,
-                       const std::string& sprite, float fontSize) {
+engine::Button* button(const std::string& name, GameObject* parent, Vec2 size, Vec3 pos,
+                       const std::string& label, const std::string& sprite, float fontSize) {
   GameObject* g = rect(name, parent, size, pos);
   image(g, sprite);
   auto* b = g->AddComponent<engine::Button>();
@@ -42,8 +42,8 @@ engine::Button* button(const std::string& name, GameObject* parent, Vec2 size, V
   return b;
 }
 
-engine::Button* iconButton(const std::string& name, GameObject* parent, Vec2 size, Vec3 pos, const std::string& icon,
-                           Vec2 anchor) {
+engine::Button* iconButton(const std::string& name, GameObject* parent, Vec2 size, Vec3 pos,
+                           const std::string& icon, Vec2 anchor) {
   GameObject* g = rect(name, parent, size, pos, anchor);
   image(g, icon);
   return g->AddComponent<engine::Button>();
@@ -58,6 +58,18 @@ GameObject* popup(const std::string& name, GameObject* parent, Vec2 size, const 
   // the panel is drawn stretched, so the band grows with the panel).
   text("Title", panel, {size.x - 140, 80}, {0, size.y * 0.375f + 4, 0}, title, 46, Color::white(), true);
   return panel;
+}
+
+engine::Animator* slideInFromRight(GameObject* panel, const std::string& parameter, float distance,
+                                   float seconds) {
+  if (!panel->GetComponent<engine::CanvasGroup>()) panel->AddComponent<engine::CanvasGroup>();
+  auto* animator = panel->AddComponent<engine::Animator>();
+  engine::AnimationClip& in = animator->clips["SlideIn"];
+  in.duration = seconds;
+  in.offsetFrom = {distance, 0, 0};
+  in.alphaFrom = 0;
+  animator->transitions.push_back({parameter, "SlideIn", ""});
+  return animator;
 }
 
 }  // namespace scenekit

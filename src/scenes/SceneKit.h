@@ -22,12 +22,13 @@ engine::Image* image(engine::GameObject* g, const std::string& sprite,
                      engine::Color color = engine::Color::white());
 // A child label.
 engine::Text* text(const std::string& name, engine::GameObject* parent, engine::Vec2 size, engine::Vec3 pos,
-                   const std::string& value, float fontSize = 36, engine::Color color = engine::Color::white(),
-                   bool bold = false);
+                   const std::string& value, float fontSize = 36,
+                   engine::Color color = engine::Color::white(), bool bold = false);
 // A button drawn with a "button/<colour>" sprite and a bold label; the caller
 // adds the listeners.
-engine::Button* button(const std::string& name, engine::GameObject* parent, engine::Vec2 size, engine::Vec3 pos,
-                       const std::string& label, const std::string& sprite = "button/gold", float fontSize = 40);
+engine::Button* button(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
+                       engine::Vec3 pos, const std::string& label, const std::string& sprite = "button/gold",
+                       float fontSize = 40);
 // A round icon button ("icon/...").
 engine::Button* iconButton(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
                            engine::Vec3 pos, const std::string& icon, engine::Vec2 anchor = {0.5f, 0.5f});
@@ -35,5 +36,11 @@ engine::Button* iconButton(const std::string& name, engine::GameObject* parent, 
 // the panel. The layer (the panel's parent) is what is shown and hidden.
 engine::GameObject* popup(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
                           const std::string& title);
+
+// Gives `panel` a "SlideIn" state, played when the animator's bool
+// `parameter` turns true: the panel comes `distance` from the right and fades
+// up over `seconds`. The panel gets a CanvasGroup for the fade.
+engine::Animator* slideInFromRight(engine::GameObject* panel, const std::string& parameter, float distance,
+                                   float seconds);
 
 }  // namespace scenekit

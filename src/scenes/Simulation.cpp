@@ -19,7 +19,6 @@
 #include "engine/Time.h"
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
-#include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -508,8 +507,6 @@ bool Simulation::Run::playDeal() {
                        " more problems");
     }
   }
-  // What would have sounded is of no use here; the list would only grow.
-  SoundManager::played.clear();
   summary.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return clean;
 }

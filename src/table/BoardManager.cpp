@@ -93,7 +93,7 @@ engine::Sequence BoardManager::EvaluateTrick() {
   currentTrick.clear();
   TrickHelper::instance->clearTrick();
   co_await showTrickAnimation(winner);
-  SoundManager::Play(Enums::Sound::CardDeal2);
+  SoundManager::PlayEffect(Enums::Sound::CardDeal2);
 }
 
 engine::Sequence BoardManager::showTrickAnimation(int winner) {

@@ -75,7 +75,7 @@ engine::Sequence Dealer::dealCards() {
       Player::instance->addCard(cv);
     else
       board->Players[std::size_t(seat - 1)]->GetComponent<Bot>()->addCard(cv);
-    SoundManager::Play(Enums::Sound::CardDeal2);
+    SoundManager::PlayEffect(Enums::Sound::CardDeal2);
     engine::GameObject* flying = createCard();
     engine::GameObject* target = handOfSeat(seat);
     const engine::Vec3 to = target ? target->position() : flying->position();

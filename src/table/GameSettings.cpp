@@ -43,12 +43,14 @@ void GameSettings::DoConfirmQuitNo() {
 
 void GameSettings::Toggle() {
   slideIn = !slideIn;
-  if (animator) animator->SetBool("SlideIn", slideIn);
   if (slideIn) {
     if (settinButtonImage) settinButtonImage->sprite = slideInImg;
+    // Shown first: the slide runs on a visible panel.
     if (Overlay) Overlay->SetActive(true);
+    if (animator) animator->SetBool("SlideIn", slideIn);
     Admanager::HideBanner();
   } else {
+    if (animator) animator->SetBool("SlideIn", slideIn);
     if (settinButtonImage) settinButtonImage->sprite = slideOutImg;
     if (Overlay) Overlay->SetActive(false);
     Admanager::ShowBanner();

@@ -15,7 +15,7 @@ void HakamManager::ShowHakam(int i) {
     if (auto* image = hakamDisplay->child(0)->GetComponent<engine::Image>())
       image->sprite = hakamSprite[std::size_t(i - 1)];
   StartSequence(badgeAnimation());
-  SoundManager::Play(Enums::Sound::DiamondSparkle);
+  SoundManager::PlayEffect(Enums::Sound::DiamondSparkle);
   BoardManager::instance->IgnoreJokers();
 }
 
@@ -25,6 +25,9 @@ engine::Sequence HakamManager::badgeAnimation() {
   engine::GameObject* overlay = BoardManager::instance->overlay;
   const engine::Vec3 corner = badge->localPosition;
   if (overlay) overlay->SetActive(true);
+  // In front for the reveal only: later popups (the winner, the score board)
+  // must cover it again.
+  const size_t place = badge->GetSiblingIndex();
   badge->SetAsLastSibling();
   badge->setAnchors({0.5f, 0.5f});
   badge->localPosition = engine::Vec3::zero();
@@ -42,4 +45,5 @@ engine::Sequence HakamManager::badgeAnimation() {
   badge->setAnchors({1.0f, 1.0f});
   badge->localPosition = corner;
   badge->localScale = engine::Vec3::one();
+  badge->SetSiblingIndex(place);
 }

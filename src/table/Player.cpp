@@ -89,7 +89,7 @@ void Player::SortHand() {
 }
 
 engine::Sequence Player::OpenCards() {
-  SoundManager::Play(Enums::Sound::CardShuffleCut);
+  SoundManager::PlayEffect(Enums::Sound::CardShuffleCut);
   const std::vector<Card*> cards = handCards;
   for (Card* c : cards) {
     // A card may have been played while the hand was turning up.
@@ -116,7 +116,7 @@ void Player::enableOnlyThis(int suit) { applyMask(HumanRules::enableOnlyThis(han
 void Player::addInfo(int suit) { BotHelper::instance->knowledge.addInfo(suit, playerId); }
 
 engine::Sequence Player::turnHandler() {
-  SoundManager::Play(Enums::Sound::Ding);
+  SoundManager::PlayEffect(Enums::Sound::Ding);
   if (turnStatus) turnStatus->SetActive(true);
   isPlayed = false;
   acting_ = true;
@@ -185,7 +185,7 @@ void Player::OnCardClick(engine::GameObject* g) {
             std::span<const std::string>(&line, line.empty() || !trace->wantsLogLines() ? 0 : 1));
       board->addToTrick(g, playerId);
       StartSequence(showAnimation(g));
-      SoundManager::Play(Enums::Sound::CardPut);
+      SoundManager::PlayEffect(Enums::Sound::CardPut);
       card->setPlayable(false);
       if (card->cardImage) card->cardImage->color = engine::Color::white();
       std::erase(handCards, card);
@@ -277,7 +277,7 @@ void Player::OpenHiddenCard() {
   if (TableTrace* trace = TableTrace::sink(); trace && before == 0)
     trace->trumpFixed(board->handsPlayed + 1, board->currentTurn, board->Hakam, TableTrace::TrumpHow::Reveal,
                       playerId);
-  SoundManager::Play(Enums::Sound::GameDeclare);
+  SoundManager::PlayEffect(Enums::Sound::GameDeclare);
   StartSequence(animateHiddenCardOpen());
 }
 

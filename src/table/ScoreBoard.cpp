@@ -59,7 +59,7 @@ void ScoreBoard::updateScore(int winner, const std::vector<Move>& hand) {
       text->text = ScoreRules::mindiBannerText(trick.tens);
     mindiTakenAnimation->SetActive(true);
     StartSequence(WaitAndDo(0.8f, [banner = mindiTakenAnimation] { banner->SetActive(false); }));
-    if (trick.team == 1) SoundManager::Play(Enums::Sound::ScorePoint);
+    if (trick.team == 1) SoundManager::PlayEffect(Enums::Sound::ScorePoint);
   }
   ShowScores();
   checkWinner();
@@ -113,10 +113,10 @@ engine::Sequence ScoreBoard::ShowAnimation() {
   Admanager::HideBanner();
   const Score& winner = winnerTeam == 1 ? team1Score : team2Score;
   if (winnerTeam == 1) {
-    SoundManager::Play(Enums::Sound::GameAward);
+    SoundManager::PlayEffect(Enums::Sound::GameAward);
     UserPrefs::GamesWon = UserPrefs::GamesWon + 1;
   } else {
-    SoundManager::Play(Enums::Sound::GameLoose);
+    SoundManager::PlayEffect(Enums::Sound::GameLoose);
     if (explosionEffect1) explosionEffect1->SetActive(false);
     if (explosionEffect2) explosionEffect2->SetActive(false);
   }

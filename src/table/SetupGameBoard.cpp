@@ -29,7 +29,7 @@ engine::Sequence SetupGameBoard::setUpBoard() {
   co_await engine::WaitForSeconds(0.5f);
   SpawnBots();
   co_await engine::WaitForSeconds(0.5f);
-  SoundManager::Play(Enums::Sound::ChipCollect);
+  SoundManager::PlayEffect(Enums::Sound::ChipCollect);
   co_await AnimationManager::instance->CollectBootAmount();
   ChooseFirstDealer();
 }
@@ -83,7 +83,7 @@ engine::Sequence SetupGameBoard::DealRandomCard() {
     drawCards_.push_back(g);
     engine::GameObject* hand = Dealer::handOfSeat(seat);
     StartSequence(flyDrawCard(g, hand ? hand->position() : g->position()));
-    SoundManager::Play(Enums::Sound::CardDeal2);
+    SoundManager::PlayEffect(Enums::Sound::CardDeal2);
   }
   engine::GameObject::Destroy(stockCard);
   Dealer::dealerPlyayerId = TableRules::chooseFirstDealer(values);

@@ -49,6 +49,7 @@ const std::vector<LayerRule>& projectRules() {
        {"bots/rules"},
        {"^engine/", kSubsystems},
        {"^engine/(Random|Log)\\.h$", "^table/rules/", "^bots/rules/"}},
+      {"ShellRulesArePlainValues", {"shell/rules"}, {"^engine/", kSubsystems}, {"^shell/rules/"}},
       {"PlatformKnowsNoGame", {"platform"}, {kSubsystems, "^app/"}, {}},
   };
   return rules;

@@ -3,6 +3,7 @@
 // stepped until the score board has decided, with a step bound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "bots/Bot.h"
 #include "bots/BotHelper.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -20,7 +22,6 @@
 #include "engine/Time.h"
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
-#include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -66,7 +67,9 @@ class GameTable {
     Dealer::dealerPlyayerId = config.dealer;
     BoardManager::gameMode = config.mode;
     BoardManager::betAmount = config.bet;
-    SoundManager::played.clear();
+    UserPrefs::Sound = 1;
+    engine::Audio::RecordHistory(true);
+    engine::Audio::ClearHistory();
     logWasEnabled_ = engine::Log::Enabled();
     engine::Log::SetEnabled(false);
     engine::Random::seed(config.seed);
@@ -75,6 +78,8 @@ class GameTable {
     engine_.frame(1.0 / 30);
   }
   ~GameTable() {
+    engine::Audio::RecordHistory(false);
+    engine::Audio::ClearHistory();
     engine::Settings::SetStore(previousStore_);
     engine::Log::SetEnabled(logWasEnabled_);
   }
@@ -149,7 +154,8 @@ TEST_P(WholeDeal, PlaysThirteenTricksAndSettlesTheStake) {
   EXPECT_EQ(score->team1Score.mindi() + score->team2Score.mindi(), 4 * packs);
   // Every card was played once: each play removed one unplayed card, and
   // every list is empty.
-  EXPECT_EQ(SoundManager::playCount(Enums::Sound::CardPut), 13 * n);
+  const auto& clips = engine::Audio::history();
+  EXPECT_EQ(std::count(clips.begin(), clips.end(), "CardPut"), 13 * n);
   EXPECT_EQ(played.size(), std::size_t(13 * n));
   EXPECT_EQ(board->betCoins->text, std::to_string(config.bet * n));
   for (int s = 0; s <= 4; ++s) EXPECT_TRUE(board->remainingCards[s].empty()) << "suit " << s;

@@ -1,6 +1,6 @@
 // The table's menu controls as built in the game scene: the settings toggle,
 // the quit confirmation, the next-deal and menu buttons of the score board
-// and the not-enough-coins warning; and the main menu's Play button.
+// and the not-enough-coins warning; and a table chosen in the main menu.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,6 +57,12 @@ class InGameMenu : public ::testing::Test {
   }
 
   void step() { engine_.stepHeadless(1.0 / 30); }
+  // Long enough for a scene change under the loading overlay (1.5 s, 0.5 s
+  // more into the table) once the menu has made the scene controller.
+  void settle() {
+    const double end = engine::Time::time() + 2.5;
+    while (engine::Time::time() < end) step();
+  }
 
   // The button at `path`; fails the test when it is missing or cannot be used.
   void click(const std::string& path) {
@@ -114,11 +120,12 @@ TEST_F(InGameMenu, QuitConfirmationYesGoesToTheMainMenu) {
   click("Canvas/MenuOverlay/MenuPanel/QuitButton");
   click("Canvas/QuitPopup/Panel/YesButton");
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  step();
+  settle();
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "MainMenu");
-  // And Play there brings the table back.
-  click("Canvas/PlayButton");
-  step();
+  // And a table chosen there brings the table back.
+  click("Canvas/MenuContent/Pack2");
+  click("Canvas/MenuContent/Pack2/Options/KatteButton");
+  settle();
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Game");
   EXPECT_EQ(gameLoads_, 2);
 }
@@ -147,13 +154,13 @@ TEST_F(InGameMenu, ScoreBoardButtonsStartTheNextDealOrLeave) {
     ASSERT_NE(ScoreBoard::instance, nullptr);
     ScoreBoard::instance->scoreBoardPopup->SetActive(true);
     click(std::string("Canvas/ScoreBoard/ScoreBoardPopup/Panel/") + c.button);
-    step();
+    settle();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene);
     EXPECT_EQ(gameLoads_, c.gameLoads);
     if (c.warning) {
       ASSERT_NE(GameObject::Find("Canvas/WarningPopup"), nullptr);
       click("Canvas/WarningPopup/Panel/OkButton");
-      step();
+      settle();
       EXPECT_EQ(engine::SceneManager::activeSceneName(), "MainMenu");
     }
   }

@@ -102,9 +102,79 @@ void Animator::Play(const std::string& state) {
   state_ = state;
   stateStart_ = Time::time();
   ++plays_[state];
+  if (clip_) StopSequence(running_);
+  clip_ = nullptr;
+  restore();
+  auto it = clips.find(state);
+  if (it == clips.end() || !isActiveAndEnabled()) return;
+  running_ = StartSequence(run(&it->second));
 }
 
-void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::SetBool(const std::string& name, bool value) {
+  auto [it, inserted] = bools_.try_emplace(name, value);
+  if (!inserted && it->second == value) return;
+  it->second = value;
+  for (const Transition& t : transitions) {
+    if (t.parameter != name) continue;
+    const std::string& next = value ? t.whenTrue : t.whenFalse;
+    if (!next.empty()) Play(next);
+  }
+}
+
+Sequence Animator::run(const AnimationClip* clip) {
+  GameObject* g = gameObject();
+  restPosition_ = g->localPosition;
+  restScale_ = g->localScale;
+  if (auto* group = g->GetComponent<CanvasGroup>()) restAlpha_ = group->alpha;
+  clip_ = clip;
+  posed_ = true;
+  applyPose(0);
+  const double start = Time::time();
+  for (;;) {
+    co_await WaitForFrame();
+    const float duration = clip->duration > 0 ? clip->duration : 1e-6f;
+    float t = float((Time::time() - start) / duration);
+    if (clip->loop) t -= float(int(t));
+    if (t >= 1 && !clip->loop) {
+      applyPose(1);  // and hold it
+      // A clip that ends where it began leaves nothing to undo.
+      const bool atRest =
+          clip->pingPong || (clip->offsetTo == Vec3{} && clip->scaleTo == Vec3::one() && clip->alphaTo == 1);
+      if (atRest) posed_ = false;
+      break;
+    }
+    applyPose(t);
+  }
+  clip_ = nullptr;
+}
+
+void Animator::applyPose(float t) {
+  const AnimationClip& c = *clip_;  // set for the whole run
+  float w = t < 0 ? 0 : (t > 1 ? 1 : t);
+  if (c.pingPong) w = w < 0.5f ? w * 2 : (1 - w) * 2;
+  const float e = w * w * (3 - 2 * w);
+  GameObject* g = gameObject();
+  g->localPosition = restPosition_ + Vec3::Lerp(c.offsetFrom, c.offsetTo, e);
+  const Vec3 k = Vec3::Lerp(c.scaleFrom, c.scaleTo, e);
+  g->localScale = {restScale_.x * k.x, restScale_.y * k.y, restScale_.z * k.z};
+  if (auto* group = g->GetComponent<CanvasGroup>())
+    group->alpha = restAlpha_ * (c.alphaFrom + (c.alphaTo - c.alphaFrom) * e);
+}
+
+void Animator::restore() {
+  if (!posed_) return;
+  posed_ = false;
+  GameObject* g = gameObject();
+  g->localPosition = restPosition_;
+  g->localScale = restScale_;
+  if (auto* group = g->GetComponent<CanvasGroup>()) group->alpha = restAlpha_;
+}
+
+void Animator::OnDisable() {
+  // Hidden: back to the rest pose, so the next showing starts clean.
+  clip_ = nullptr;
+  restore();
+}
 
 bool Animator::GetBool(const std::string& name) const {
   auto it = bools_.find(name);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -137,6 +138,12 @@ class CanvasGroup : public Component {
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
+  // Shown: opaque, usable and taking the pointer; hidden: none of these.
+  void SetShown(bool shown) {
+    alpha = shown ? 1.0f : 0.0f;
+    interactable = shown;
+    blocksRaycasts = shown;
+  }
 };
 
 // Lays out its children in child order, left to right (or top to bottom).
@@ -149,20 +156,60 @@ class LayoutGroup : public Component {
 };
 
 // Plays named states; bool parameters choose between them.
+// A named motion of an object relative to its rest pose: an offset of its
+// position, a factor on its scale and (with a CanvasGroup) its opacity, each
+// eased from the clip's start value to its end value.
+struct AnimationClip {
+  float duration = 0.3f;
+  bool loop = false;
+  // Goes to the end values at half time and back again (a pulse).
+  bool pingPong = false;
+  Vec3 offsetFrom{}, offsetTo{};
+  Vec3 scaleFrom{1, 1, 1}, scaleTo{1, 1, 1};
+  float alphaFrom = 1, alphaTo = 1;
+};
+
+// Plays states by name. A state with a clip moves the object; a state without
+// one is only a name (what was played can still be asked). Bool parameters
+// switch states through `transitions`. A clip that does not loop holds its
+// end pose.
 class Animator : public Component {
  public:
+  struct Transition {
+    std::string parameter;
+    std::string whenTrue;   // state played when the parameter turns true
+    std::string whenFalse;  // ... and when it turns false ("" = none)
+  };
+  std::map<std::string, AnimationClip> clips;
+  std::vector<Transition> transitions;
+
   void Play(const std::string& state);
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
   const std::string& state() const { return state_; }
   double stateTime() const;  // game seconds since the state began
   int playCount(const std::string& state) const;
+  bool isPlaying() const { return clip_ != nullptr; }
+  const AnimationClip* currentClip() const { return clip_; }
+
+ protected:
+  void OnDisable() override;
 
  private:
+  // A clip runs as a sequence: per-frame work only while something moves.
+  Sequence run(const AnimationClip* clip);
+  void applyPose(float t);
+  void restore();
+  SequenceHandle running_{};
   std::string state_;
   double stateStart_ = 0;
   std::map<std::string, bool> bools_;
   std::map<std::string, int> plays_;
+  const AnimationClip* clip_ = nullptr;
+  bool posed_ = false;  // moved away from the rest pose by a clip
+  Vec3 restPosition_{};
+  Vec3 restScale_{1, 1, 1};
+  float restAlpha_ = 1;
 };
 
 // A burst or a stream of particles (coins, sparks); the platform draws them.

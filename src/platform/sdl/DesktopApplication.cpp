@@ -1,5 +1,6 @@
 #include "platform/sdl/DesktopApplication.h"
 
+#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
@@ -46,6 +47,23 @@ void DesktopApplication::openURL(const std::string& url) {
   }
   // Reaped in the background so it leaves no zombie.
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+}
+
+engine::ShareResult DesktopApplication::share(const engine::ShareContent& content) {
+  std::string text = content.text;
+  if (!content.link.empty()) text += (text.empty() ? "" : " ") + content.link;
+  if (SDL_SetClipboardText(text.c_str()) != 0) {
+    engine::Log::Write(std::string("cannot share: the clipboard refused the text (") + SDL_GetError() + ")");
+    return engine::ShareResult::Unavailable;
+  }
+  return engine::ShareResult::Copied;
+}
+
+void DesktopApplication::setScreenNeverSleeps(bool neverSleeps) {
+  if (neverSleeps)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 engine::NetworkReachability DesktopApplication::reachability() const {

@@ -2,7 +2,9 @@
 // The application services of the desktop: opening a web address in the
 // user's browser (xdg-open, started without a shell with the address as a
 // single argument, http and https only), quitting the loop, and network
-// reachability from the machine's network interfaces.
+// reachability from the machine's network interfaces. Sharing puts the text
+// and the link on the clipboard (the desktop has no share sheet); the screen
+// saver stays off while the game asks for it.
 #include <functional>
 #include <string>
 
@@ -19,6 +21,8 @@ class DesktopApplication : public engine::ApplicationBackend {
     if (onQuit_) onQuit_();
   }
   engine::NetworkReachability reachability() const override;
+  engine::ShareResult share(const engine::ShareContent& content) override;
+  void setScreenNeverSleeps(bool neverSleeps) override;
 
   // An absolute http or https address without spaces or control characters.
   static bool IsOpenableUrl(const std::string& url);

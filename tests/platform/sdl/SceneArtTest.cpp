@@ -44,7 +44,8 @@ std::vector<GameObject*> sceneObjects(engine::Engine& engine) {
   }
   if (auto* dealer = GameObject::FindObjectOfType<Dealer>(true)) collect(dealer->cardTemplate, all);
   if (auto* board = GameObject::FindObjectOfType<ScoreBoard>(true)) collect(board->winnerTemplate, all);
-  if (auto* anim = GameObject::FindObjectOfType<AnimationManager>(true)) collect(anim->coinStackTemplate, all);
+  if (auto* anim = GameObject::FindObjectOfType<AnimationManager>(true))
+    collect(anim->coinStackTemplate, all);
   return all;
 }
 
@@ -66,7 +67,9 @@ class BuiltScenes : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     previous_ = engine::Settings::SetStore(std::make_shared<engine::MemorySettingsStore>());
-    // Themes other than the first: the scene follows the stored choice.
+    // Themes other than the first: the scene follows the stored choice (of
+    // a player past the first start, whose values are not written again).
+    engine::Settings::SetInt("isFirstGameLaunch", 1);
     UserPrefs::Background = 2;
     UserPrefs::Tabel = 1;
     RegisterGameScene();
@@ -85,8 +88,12 @@ TEST_P(BuiltScenes, UseOnlySpritesThePainterKnows) {
   const std::set<std::string> painter(known.begin(), known.end());
   const std::set<std::string> used = spriteNames(engine_);
   EXPECT_TRUE(used.count("background/2"));
-  EXPECT_TRUE(used.count("table/1"));
-  for (const std::string& name : used) EXPECT_TRUE(painter.count(name)) << "unknown sprite \"" << name << "\"";
+  // The table art is the table scene's (the menu has no table).
+  if (std::string(GetParam()) == "Game") {
+    EXPECT_TRUE(used.count("table/1"));
+  }
+  for (const std::string& name : used)
+    EXPECT_TRUE(painter.count(name)) << "unknown sprite \"" << name << "\"";
 }
 
 TEST_P(BuiltScenes, EveryButtonDoesSomething) {

@@ -1,0 +1,103 @@
+#include "content/Translations.h"
+
+const std::vector<LocalizationData>& TranslationTable() {
+  // Game terms (Katte, Mindi, Mindikot, Hakam) are written in each script, not
+  // translated; numbers stay as digits.
+  static const std::vector<LocalizationData> table = {
+      // Main menu and table choice.
+      {"tagline", "Take the tens. Win the table.", "दहले पकड़ो, टेबल जीतो।", "દસ્સા પકડો, ટેબલ જીતો."},
+      {"play", "Play", "खेलें", "રમો"},
+      {"packs_1", "1 Pack", "1 गड्डी", "1 કેટ"},
+      {"packs_2", "2 Packs", "2 गड्डियाँ", "2 કેટ"},
+      {"packs_3", "3 Packs", "3 गड्डियाँ", "3 કેટ"},
+      {"packs_4", "4 Packs", "4 गड्डियाँ", "4 કેટ"},
+      {"players_4", "4 Players", "4 खिलाड़ी", "4 ખેલાડી"},
+      {"players_6", "6 Players", "6 खिलाड़ी", "6 ખેલાડી"},
+      {"players_8", "8 Players", "8 खिलाड़ी", "8 ખેલાડી"},
+      {"with_jokers", "With Jokers", "जोकर के साथ", "જોકર સાથે"},
+      {"mode_katte", "Katte", "कट्टे", "કટ્ટે"},
+      {"mode_hide", "Hide", "छुपा हकम", "છુપો હકમ"},
+      {"mode_katte_hint", "The first player who cannot follow suit calls the trump.",
+       "जिस पहले खिलाड़ी के पास चला हुआ रंग न हो, वही हकम चुनता है।",
+       "જે પહેલા ખેલાડી પાસે ચાલુ રંગ ન હોય, તે હકમ નક્કી કરે છે."},
+      {"mode_hide_hint", "The dealer hides a card; its suit becomes trump when it is opened.",
+       "बाँटने वाला एक पत्ता छुपाता है; खुलने पर उसका रंग हकम बनता है।",
+       "વહેંચનાર એક પત્તું છુપાવે છે; ખૂલે ત્યારે તેનો રંગ હકમ બને છે."},
+      {"private_table", "Private Table", "प्राइवेट टेबल", "ખાનગી ટેબલ"},
+      {"packs", "Packs", "गड्डियाँ", "કેટ"},
+      {"jokers", "Jokers", "जोकर", "જોકર"},
+      {"mode", "Mode", "मोड", "મોડ"},
+      {"stake", "Stake", "दाँव", "દાવ"},
+      {"create_table", "Create Table", "टेबल बनाएँ", "ટેબલ બનાવો"},
+      {"exit", "Exit", "बाहर निकलें", "બહાર નીકળો"},
+
+      // Settings.
+      {"settings", "Settings", "सेटिंग्स", "સેટિંગ્સ"},
+      {"sound", "Sound", "आवाज़", "અવાજ"},
+      {"sound_on", "On", "चालू", "ચાલુ"},
+      {"sound_off", "Off", "बंद", "બંધ"},
+      {"language", "Language", "भाषा", "ભાષા"},
+      {"how_to_play", "How to Play", "कैसे खेलें", "કેવી રીતે રમવું"},
+      {"rate_us", "Rate Us", "रेटिंग दें", "રેટિંગ આપો"},
+      {"share", "Share", "शेयर करें", "શેર કરો"},
+      {"share_copied", "Invite copied. Paste it to a friend!", "न्योता कॉपी हो गया। किसी दोस्त को भेजें!",
+       "આમંત્રણ કૉપિ થઈ ગયું. કોઈ મિત્રને મોકલો!"},
+      {"share_unavailable", "Sharing is not available here.", "यहाँ शेयर नहीं हो सकता।", "અહીં શેર થઈ શકતું નથી."},
+
+      // Coins.
+      {"free_coins", "Free Coins", "मुफ़्त सिक्के", "મફત સિક્કા"},
+      {"coins", "Coins", "सिक्के", "સિક્કા"},
+      {"not_enough_coins", "Not enough coins", "सिक्के कम हैं", "સિક્કા ઓછા છે"},
+      {"need_more_coins", "You need more coins to sit at this table.", "इस टेबल पर बैठने के लिए और सिक्के चाहिए।",
+       "આ ટેબલ પર બેસવા માટે વધુ સિક્કા જોઈએ."},
+
+      // Common buttons.
+      {"ok", "OK", "ठीक है", "ઠીક છે"},
+      {"yes", "Yes", "हाँ", "હા"},
+      {"no", "No", "नहीं", "ના"},
+      {"close", "Close", "बंद करें", "બંધ કરો"},
+      {"back", "Back", "वापस", "પાછા"},
+      {"later", "Later", "बाद में", "પછી"},
+
+      // Exit, update and language popups.
+      {"exit_title", "Leaving so soon?", "इतनी जल्दी जा रहे हैं?", "આટલી જલદી જાઓ છો?"},
+      {"exit_body", "Try our other games, or leave the game.", "हमारे दूसरे गेम्स आज़माएँ, या गेम से बाहर निकलें।",
+       "અમારી બીજી ગેમ્સ રમી જુઓ, અથવા ગેમમાંથી બહાર નીકળો."},
+      {"more_games", "More Games", "और गेम्स", "વધુ ગેમ્સ"},
+      {"exit_game", "Exit Game", "गेम बंद करें", "ગેમ બંધ કરો"},
+      {"update_title", "Update available", "अपडेट उपलब्ध है", "અપડેટ ઉપલબ્ધ છે"},
+      {"update_body", "A new version is ready. Update now to keep playing.",
+       "नया वर्ज़न तैयार है। खेलते रहने के लिए अभी अपडेट करें।", "નવું વર્ઝન તૈયાર છે. રમવાનું ચાલુ રાખવા હમણાં અપડેટ કરો."},
+      {"update", "Update", "अपडेट करें", "અપડેટ કરો"},
+      {"choose_language", "Choose your language", "अपनी भाषा चुनें", "તમારી ભાષા પસંદ કરો"},
+      {"loading", "Loading...", "लोड हो रहा है...", "લોડ થઈ રહ્યું છે..."},
+
+      // The card table.
+      {"tricks", "Tricks", "हाथ", "હાથ"},
+      {"tens", "Tens", "दहले", "દસ્સા"},
+      {"score_board", "Score Board", "स्कोर बोर्ड", "સ્કોર બોર્ડ"},
+      {"next_deal", "Next Deal", "अगली बाज़ी", "આગલી બાજી"},
+      {"menu", "Menu", "मेनू", "મેનુ"},
+      {"quit", "Quit", "छोड़ें", "છોડો"},
+      {"resume", "Resume", "जारी रखें", "ચાલુ રાખો"},
+      {"leave_table", "Leave the table?", "टेबल छोड़ें?", "ટેબલ છોડવું છે?"},
+      {"stake_lost", "The stake on the table is lost.", "टेबल पर लगा दाँव चला जाएगा।",
+       "ટેબલ પર લગાવેલો દાવ જતો રહેશે."},
+      {"coins_short", "Your coins do not cover the stake of this table.",
+       "आपके सिक्के इस टेबल के दाँव के लिए काफ़ी नहीं हैं।", "તમારા સિક્કા આ ટેબલના દાવ માટે પૂરતા નથી."},
+      {"rate_title", "Enjoying the game?", "गेम पसंद आ रहा है?", "ગેમ ગમે છે?"},
+      {"rate_body", "Tell us with a few stars.", "कुछ स्टार देकर हमें बताएँ।", "થોડા સ્ટાર આપીને અમને જણાવો."},
+      {"your_team", "Your Team", "आपकी टीम", "તમારી ટીમ"},
+      {"opponents", "Opponents", "विरोधी", "વિરોધી"},
+      {"pot", "Pot", "पॉट", "પોટ"},
+      {"table_stake", "Table stake", "टेबल का दाँव", "ટેબલનો દાવ"},
+
+      // Profile and rewards.
+      {"balance", "Balance", "बैलेंस", "બેલેન્સ"},
+      {"profile", "Profile", "प्रोफ़ाइल", "પ્રોફાઇલ"},
+      {"played", "Played", "खेले गए", "રમ્યા"},
+      {"won", "Won", "जीते", "જીત્યા"},
+      {"reward_message", "Your reward:", "आपका इनाम:", "તમારું ઇનામ:"},
+  };
+  return table;
+}

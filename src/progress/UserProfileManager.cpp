@@ -1,0 +1,98 @@
+#include "progress/UserProfileManager.h"
+
+#include "engine/Dispatcher.h"
+#include "engine/Settings.h"
+#include "progress/Constants.h"
+#include "progress/FirstLaunch.h"
+#include "progress/MediaSelector.h"
+#include "progress/UserDP.h"
+#include "progress/UserPrefs.h"
+#include "services/Admanager.h"
+#include "shell/Toast.h"
+
+void UserProfileManager::Awake() {
+  if (!MakeSingleton(this)) return;
+  isFirstGameLaunch = engine::Settings::GetInt("isFirstGameLaunch");
+  if (isFirstGameLaunch == 0) {
+    _userName = "Guest";
+    WriteFirstLaunchValues();
+  }
+  if (languageSelcetionPanel) languageSelcetionPanel->SetActive(UserPrefs::Language.get().empty());
+  _userName = UserPrefs::UserName.get();
+}
+
+void UserProfileManager::UpdateProfile() {
+  setDp(engine::Settings::GetInt("DP"));
+  for (engine::Text* t : {nameText, mainCanvas_userName_text})
+    if (t) t->text = _userName;
+  updateCoins();
+  if (gamesPlayed) gamesPlayed->text = std::to_string(int32_t(UserPrefs::GamesPlayed));
+  if (gamesWon) gamesWon->text = std::to_string(int32_t(UserPrefs::GamesWon));
+}
+
+void UserProfileManager::updateCoins() {
+  const std::string balance = std::to_string(int64_t(UserPrefs::Coins));
+  for (engine::Text* t : {totalCoins, mainCanvas_totalCoins_text})
+    if (t) t->text = balance;
+}
+
+void UserProfileManager::setDp(int i) {
+  if (i > 3) {
+    MediaSelector::SetUserProfilePic(nullptr);
+    return;
+  }
+  const engine::SpriteRef sprite = UserDP::getSprite(engine::Settings::GetInt("DP"));
+  for (engine::Image* image : {myProfileImage, mainCanvas_myProfile_image})
+    if (image) image->sprite = sprite;
+}
+
+void UserProfileManager::OnClickNameEdit() {
+  if (nameText) nameText->gameObject()->SetActive(false);
+  if (nameInput) nameInput->SetActive(true);
+}
+
+void UserProfileManager::EditName() {
+  auto* field = nameInput ? nameInput->GetComponent<engine::InputField>() : nullptr;
+  _userName = field ? field->text : _userName;
+  if (nameText) nameText->text = _userName;
+  UserPrefs::UserName = _userName;
+  if (nameInput) nameInput->SetActive(false);
+  if (nameText) nameText->gameObject()->SetActive(true);
+  UpdateProfile();
+}
+
+void UserProfileManager::RewardWatchVideoAd() {
+  if (!Admanager::Adsenabled) {
+    Toast::ShowToast("Rewarded Video not Available", Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+    return;
+  }
+  // The video may end on another thread: the reward is handed to the frame loop.
+  auto life = lifetime();
+  Admanager::ShowRewardedvideo([this, life] {
+    engine::MainThreadDispatcher::Enqueue([this, life] {
+      if (life.expired()) return;
+      if (Admanager::isrewarded) {
+        gameObject()->SetActive(false);
+        Toast::ShowToast("Congratulation You've Got Free " + std::to_string(Constants::AD_REWARD) + " Coins",
+                         Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+        UserPrefs::Coins = int64_t(UserPrefs::Coins) + Constants::AD_REWARD;
+        updateCoins();
+      } else {
+        Toast::ShowToast("Something went wrong!", Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+      }
+    });
+  });
+}
+
+void UserProfileManager::OnCloned(const engine::CloneMap& map) {
+  map.remap(nameText);
+  map.remap(nameInput);
+  map.remap(totalCoins);
+  map.remap(gamesPlayed);
+  map.remap(gamesWon);
+  map.remap(myProfileImage);
+  map.remap(mainCanvas_userName_text);
+  map.remap(mainCanvas_totalCoins_text);
+  map.remap(mainCanvas_myProfile_image);
+  map.remap(languageSelcetionPanel);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The player's name, avatar, balance and counts, in the main menu's top bar
+// (and the profile panel where the scene has one). On creation it writes the
+// first-launch values once and shows the language chooser while no language
+// has been chosen.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Singleton.h"
+#include "engine/ui/Widgets.h"
+
+class UserProfileManager : public engine::Component, public engine::Singleton<UserProfileManager> {
+ public:
+  // Profile panel (optional).
+  engine::Text* nameText = nullptr;
+  engine::GameObject* nameInput = nullptr;
+  engine::Text* totalCoins = nullptr;
+  engine::Text* gamesPlayed = nullptr;
+  engine::Text* gamesWon = nullptr;
+  engine::Image* myProfileImage = nullptr;
+  // The menu's top bar.
+  engine::Text* mainCanvas_userName_text = nullptr;
+  engine::Text* mainCanvas_totalCoins_text = nullptr;
+  engine::Image* mainCanvas_myProfile_image = nullptr;
+  engine::GameObject* languageSelcetionPanel = nullptr;
+  int32_t isFirstGameLaunch = 0;
+
+  static inline std::string _userName = "Guest";
+
+  void UpdateProfile();
+  void updateCoins();
+  void setDp(int i);
+  void OnClickNameEdit();
+  void EditName();
+  // The free-coins video: 500 coins when it was watched to the end.
+  void RewardWatchVideoAd();
+
+ protected:
+  void Awake() override;
+  void Start() override { UpdateProfile(); }
+  void OnCloned(const engine::CloneMap& map) override;
+};

@@ -1,0 +1,95 @@
+#include "scenes/ShellObjects.h"
+
+#include "content/Translations.h"
+#include "engine/GameObject.h"
+#include "motion/Rotator.h"
+#include "scenes/SceneKit.h"
+#include "shell/LocalizationManager.h"
+#include "shell/LocalizedText.h"
+#include "shell/SceneController.h"
+#include "shell/SoundManager.h"
+
+using engine::Color;
+using engine::GameObject;
+using scenekit::image;
+using scenekit::rect;
+
+namespace shellobjects {
+
+namespace {
+
+constexpr int kBackgrounds = 5;
+constexpr int kTables = 5;
+
+// A dark cover with a turning ring and the four suits: shown while a scene
+// is replaced. No words: it shows before a language is chosen too.
+GameObject* buildLoadingScreen(GameObject* parent) {
+  GameObject* screen = rect("LoadingScreen", parent, scenekit::kCanvasSize);
+  image(screen, "", Color(0.02f, 0.06f, 0.05f, 0.94f));
+  GameObject* ring = rect("Spinner", screen, {220, 220}, {0, 60, 0});
+  image(ring, "ring", Color(1.0f, 0.86f, 0.42f, 1))->raycastTarget = false;
+  ring->AddComponent<Rotator>()->speed = -240;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* suit = rect("Suit" + std::to_string(i + 1), screen, {56, 56}, {-105.0f + 70 * i, -130, 0});
+    image(suit, "suit/" + std::to_string(i + 1))->preserveAspect = true;
+  }
+  return screen;
+}
+
+}  // namespace
+
+SceneController* EnsureSceneController() {
+  if (SceneController::instance) return SceneController::instance;
+  GameObject* root = GameObject::Create("SceneController");
+  root->setSize(scenekit::kCanvasSize);
+  auto* controller = root->AddComponent<SceneController>();
+  for (int i = 0; i < kBackgrounds; ++i)
+    controller->BackgroundSprite.push_back(engine::MakeSprite("background/" + std::to_string(i)));
+  for (int i = 0; i < kTables; ++i)
+    controller->TableSprite.push_back(engine::MakeSprite("table/" + std::to_string(i)));
+  controller->loadingScreen = buildLoadingScreen(root);
+  controller->loadingScreen->SetActive(false);
+  return controller;
+}
+
+void AddSceneServices() {
+  GameObject* services = GameObject::Create("SceneServices");
+  auto* localization = services->AddComponent<LocalizationManager>();
+  localization->dataDictionary = TranslationTable();
+  services->AddComponent<SoundManager>();
+}
+
+engine::Text* localize(engine::Text* label, const std::string& key) {
+  if (!label) return label;
+  label->gameObject()->AddComponent<LocalizedText>()->key = key;
+  // Right from the first frame, before the label's own first step.
+  label->text = LocalizationManager::Text(key);
+  return label;
+}
+
+engine::Text* keyedText(const std::string& name, GameObject* parent, engine::Vec2 size, engine::Vec3 pos,
+                        const std::string& key, float fontSize, Color color, bool bold) {
+  return localize(scenekit::text(name, parent, size, pos, "", fontSize, color, bold), key);
+}
+
+void localizeLabels(GameObject* root, const std::vector<std::pair<std::string, std::string>>& keys) {
+  for (engine::Text* label : root->GetComponentsInChildren<engine::Text>(true))
+    for (const auto& [english, key] : keys)
+      if (label->text == english) {
+        localize(label, key);
+        break;
+      }
+}
+
+engine::Text* buttonLabel(engine::Button* button) {
+  return button ? button->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+engine::Button* keyedButton(const std::string& name, GameObject* parent, engine::Vec2 size, engine::Vec3 pos,
+                            const std::string& key, const std::string& sprite, float fontSize) {
+  engine::Button* b = scenekit::button(name, parent, size, pos, "", sprite, fontSize);
+  localize(buttonLabel(b), key);
+  return b;
+}
+
+}  // namespace shellobjects

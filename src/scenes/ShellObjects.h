@@ -1,0 +1,37 @@
+#pragma once
+// What every scene built in code shares: the scene controller (made once and
+// kept for the run), a translation manager and a sound player per scene, and
+// labels that look their text up by key.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Widgets.h"
+
+class SceneController;
+
+namespace shellobjects {
+
+// The kept scene controller with its loading overlay; made when none exists.
+SceneController* EnsureSceneController();
+// The translation manager (filled with the translation table) and the sound
+// player of the scene being built.
+void AddSceneServices();
+// Makes `label` show the text of `key` in the chosen language, with its font.
+engine::Text* localize(engine::Text* label, const std::string& key);
+// A keyed label, as scenekit::text.
+engine::Text* keyedText(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
+                        engine::Vec3 pos, const std::string& key, float fontSize = 36,
+                        engine::Color color = engine::Color::white(), bool bold = false);
+// A button with a keyed label, as scenekit::button.
+engine::Button* keyedButton(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
+                            engine::Vec3 pos, const std::string& key,
+                            const std::string& sprite = "button/gold", float fontSize = 40);
+// Gives every label under `root` whose text is one of `keys`' English texts
+// that key (labels built with their English words, localised in one pass).
+void localizeLabels(engine::GameObject* root, const std::vector<std::pair<std::string, std::string>>& keys);
+// The label inside a button made by scenekit::button.
+engine::Text* buttonLabel(engine::Button* button);
+
+}  // namespace shellobjects

@@ -1,0 +1,57 @@
+#include "shell/Loading.h"
+
+#include <memory>
+
+#include "engine/Application.h"
+#include "engine/Http.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "services/Admanager.h"
+#include "shell/Toast.h"
+
+std::string Loading::ProbeUrl() { return engine::Settings::GetString(kProbeUrlKey, kDefaultProbeUrl); }
+
+void Loading::Awake() {
+  slider_ = GetComponent<engine::Slider>();
+  if (slider_) slider_->SetValue(0);
+  SendRes();
+}
+
+void Loading::Start() {
+  if (slider_) slider_->SetValue(engine::Random::Range(0.1f, 0.3f));
+}
+
+void Loading::Update() {
+  if (!slider_) return;
+  slider_->SetValue(slider_->value() + 0.005f);
+  if (!done && slider_->value() > 0.7f) {
+    done = true;
+    StartSequence(LoadHomePanel());
+  }
+}
+
+void Loading::SendRes() {
+  StartSequence(CheckInternetConnection([](bool online) {
+    Admanager::noteInternetAvailable(online);
+    if (online)
+      Toast::ShowToast("Welcome to " + engine::Application::productName() + "!", Toast::POSITION::BOTTOM,
+                       Toast::LENGTH::MEDIUM);
+    else
+      Toast::ShowToast("Check Your Internet Connection!", Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+  }));
+}
+
+engine::Sequence Loading::CheckInternetConnection(std::function<void(bool)> action) {
+  std::shared_ptr<engine::HttpOperation> request = engine::Http::Get(ProbeUrl());
+  engine::HttpOperation* op = request.get();
+  co_await engine::WaitUntil([op] { return op->isDone(); });
+  if (action) action(op->response().error.empty());
+}
+
+engine::Sequence Loading::LoadHomePanel() {
+  co_await engine::WaitForSeconds(5.0f);
+  engine::SceneManager::LoadScene("MainMenu");
+  if (slider_) slider_->SetValue(0.9f);
+  if (Admanager::Adsenabled) Admanager::ShowSplashInterstitial();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The start-up scene's progress bar: probes connectivity (a welcome or an
+// offline toast), fills the bar and moves on to the main menu once it has
+// passed 0.7 and five more seconds have gone by. The move never waits for the
+// probe.
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/ui/Widgets.h"
+
+class Loading : public engine::Component {
+ public:
+  // Stored setting naming the address the connectivity probe asks.
+  static constexpr const char* kProbeUrlKey = "ConnectivityProbeUrl";
+  static constexpr const char* kDefaultProbeUrl = "https://www.google.com/";
+  static std::string ProbeUrl();
+
+  bool done = false;
+
+  // Hands true to `action` when a GET of the probe address finished without
+  // an error, false otherwise.
+  engine::Sequence CheckInternetConnection(std::function<void(bool)> action);
+  void SendRes();
+  engine::Sequence LoadHomePanel();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Slider* slider_ = nullptr;
+};

@@ -1,0 +1,210 @@
+#include "shell/MenuBehavior.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "progress/StorageHandler.h"
+#include "progress/UserPrefs.h"
+#include "services/Admanager.h"
+#include "shell/LocalizationManager.h"
+#include "shell/SceneController.h"
+#include "shell/Toast.h"
+#include "shell/rules/StakeRules.h"
+#include "table/BoardManager.h"
+#include "table/Dealer.h"
+
+std::string MenuBehavior::StorePage() { return Admanager::url + engine::Application::identifier(); }
+
+int32_t MenuBehavior::chooseBootValue() {
+  // The balance is held within 32 bits already; the rule works on 32 bits.
+  return StakeRules::chooseBootValue(int32_t(std::min<int64_t>(UserPrefs::Coins, INT32_MAX)));
+}
+
+engine::GameObject* MenuBehavior::panel(int choice) const {
+  switch (choice) {
+    case 1:
+      return deck1Options;
+    case 2:
+      return deck2Options;
+    case 3:
+      return deck3Options;
+    case 4:
+      return deck4Options;
+    default:
+      return nullptr;
+  }
+}
+
+engine::Toggle* MenuBehavior::jokerSwitch(int packs) const {
+  switch (packs) {
+    case 1:
+      return deck1WithJoker;
+    case 2:
+      return deck2WithJoker;
+    case 3:
+      return deck3WithJoker;
+    case 4:
+      return deck4WithJoker;
+    default:
+      return nullptr;
+  }
+}
+
+void MenuBehavior::Start() {
+  if (Admanager::isnotUpdated && ForceUpdatePanel) {
+    engine::GameObject* box = ForceUpdatePanel->childCount() > 1 ? ForceUpdatePanel->child(1) : nullptr;
+    engine::GameObject* update = box && box->childCount() > 2 ? box->child(2) : nullptr;
+    if (auto* button = update ? update->GetComponent<engine::Button>() : nullptr) {
+      button->onClick.RemoveAllListeners();
+      button->onClick.AddListener(
+          [] { engine::Application::OpenURL(Admanager::url + Admanager::updatedpackage); });
+    }
+    ForceUpdatePanel->SetActive(true);
+  }
+  for (int i = 1; i <= 4; ++i)
+    if (engine::GameObject* p = panel(i)) p->SetActive(false);
+  if (engine::SceneManager::activeSceneName() == SceneController::MAINMENU) showTryMoreAppPopUp(false);
+  if (freeCoins) freeCoins->SetActive(Admanager::Adsenabled && Admanager::isInternetAvailabel());
+}
+
+void MenuBehavior::OnDeckButtonClick(int choice) {
+  engine::GameObject* p = panel(choice);
+  if (!p) return;
+  if (p->activeSelf()) {
+    if (auto* animator = p->GetComponent<engine::Animator>()) animator->Play("Close");
+    StartSequence(WaitAndDo(kCloseSeconds, [p] { p->SetActive(false); }));
+  } else {
+    p->SetActive(true);
+    startSlide(kStripX[size_t(choice - 1)]);
+  }
+  for (int i = 1; i <= 4; ++i)
+    if (i != choice)
+      if (engine::GameObject* other = panel(i)) other->SetActive(false);
+}
+
+void MenuBehavior::startSlide(float x) {
+  if (!menuContent) return;
+  StopSequence(slide_);
+  slide_ = StartSequence(slide(menuContent->localPosition, {x, 0, 0}));
+}
+
+engine::Sequence MenuBehavior::slide(engine::Vec3 from, engine::Vec3 to) {
+  float t = 0;
+  while (t < 1) {
+    co_await engine::WaitForFrame();
+    t += engine::Time::deltaTime() / kSlideSeconds;
+    const float s = std::clamp(t, 0.0f, 1.0f);
+    menuContent->localPosition = engine::Vec3::Lerp(from, to, s * s * (3 - 2 * s));
+  }
+}
+
+void MenuBehavior::OnClick(int choice) {
+  if (choice == 9) {
+    DoExit();
+    return;
+  }
+  if (choice < 1 || choice > 8) return;
+  const int32_t packs = (choice + 1) / 2;
+  const Enums::GameMode mode = choice % 2 == 1 ? Enums::GameMode::Katte : Enums::GameMode::Hide;
+  engine::Toggle* jokers = jokerSwitch(packs);
+  SceneConfig(mode, packs, jokers && jokers->isOn, 0);
+}
+
+void MenuBehavior::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker, int32_t betAmt) {
+  if (RefusesStake(UserPrefs::Coins, betAmt)) {
+    if (notice) notice->SetActive(true);
+    return;
+  }
+  BoardManager::gameMode = mode;
+  Dealer::deckCount = deck;
+  Dealer::hasJoker = hasJoker;
+  if (betAmt == 0) betAmt = chooseBootValue();
+  BoardManager::betAmount = betAmt;
+  SceneController::LoadScene(SceneController::GAME);
+  if (Admanager::Adsenabled) Admanager::ShowInterstitial();
+}
+
+void MenuBehavior::Update() {
+  if (engine::Input::GetKeyUp(engine::Key::Escape)) {
+    ++exitCount;
+    Toast::ShowToast("Click Again To Exit Within 3 seconds", Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+    if (!IsInvoking("disableDoubleClick"))
+      Invoke("disableDoubleClick", kExitWindowSeconds, [this] { disableDoubleClick(); });
+  }
+  if (exitCount == 2) {
+    CancelInvoke("disableDoubleClick");
+    DoExit();
+  }
+}
+
+void MenuBehavior::DoExit() {
+  exitCount = 0;
+  if (!Admanager::isInternetAvailabel()) {
+    showTryMoreAppPopUp(true);
+    return;
+  }
+  // No promoted games are known (no cached feed): nothing to show on the way out.
+  StorageUtilities::StorageHandler storage;
+  if (!storage.LoadData("App_Data")) {
+    engine::Application::Quit();
+    return;
+  }
+  if (TryMoreAppsPopUp) TryMoreAppsPopUp->gameObject()->SetActive(true);
+  showTryMoreAppPopUp(true);
+}
+
+void MenuBehavior::showTryMoreAppPopUp(bool state) {
+  if (TryMoreAppsPopUp && state) TryMoreAppsPopUp->gameObject()->SetActive(true);
+  if (TryMoreAppsPopUp) TryMoreAppsPopUp->SetShown(state);
+}
+
+void MenuBehavior::RateUs() {
+  engine::Application::OpenURL(StorePage());
+  UserPrefs::RateUs = 1;
+}
+
+void MenuBehavior::Share() {
+  const std::string product = engine::Application::productName();
+  engine::ShareContent content{"Play " + product, "Join me in " + product + ".",
+                               "Play this amazing " + product + " game with me.", StorePage()};
+  switch (engine::Application::Share(content)) {
+    case engine::ShareResult::Shared:
+      break;
+    case engine::ShareResult::Copied:
+      Toast::ShowToast(LocalizationManager::Text("share_copied"), Toast::POSITION::BOTTOM,
+                       Toast::LENGTH::MEDIUM);
+      break;
+    case engine::ShareResult::Unavailable:
+      Toast::ShowToast(LocalizationManager::Text("share_unavailable"), Toast::POSITION::BOTTOM,
+                       Toast::LENGTH::MEDIUM);
+      break;
+  }
+}
+
+void MenuBehavior::ShowCoinExplosion() {
+  if (!CoinExplosion) return;
+  CoinExplosion->SetActive(true);
+  if (auto* effect = CoinExplosion->GetComponent<engine::ParticleEffect>()) effect->Play();
+  engine::GameObject* burst = CoinExplosion;
+  StartSequence(WaitAndDo(kCoinBurstSeconds, [burst] {
+    if (auto* effect = burst->GetComponent<engine::ParticleEffect>()) effect->Stop();
+    burst->SetActive(false);
+  }));
+}
+
+engine::Sequence MenuBehavior::WaitAndDo(float time, std::function<void()> callback) {
+  co_await engine::WaitForSeconds(time);
+  if (callback) callback();
+}
+
+void MenuBehavior::OnCloned(const engine::CloneMap& map) {
+  map.remap(TryMoreAppsPopUp);
+  for (engine::Toggle** t : {&deck1WithJoker, &deck2WithJoker, &deck3WithJoker, &deck4WithJoker})
+    map.remap(*t);
+  for (engine::GameObject** g : {&notice, &CoinExplosion, &menuContent, &deck1Options, &deck2Options,
+                                 &deck3Options, &deck4Options, &freeCoins, &ForceUpdatePanel})
+    map.remap(*g);
+}

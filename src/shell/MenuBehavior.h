@@ -1,0 +1,70 @@
+#pragma once
+// The main menu: four pack-count options, each with a small panel holding a
+// with-jokers switch and one button per game mode; the stake follows from the
+// balance. Also the double-back exit, the force-update panel, the free-coins
+// button, rate and share, and the coin burst the reward features play.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Singleton.h"
+#include "engine/ui/Widgets.h"
+#include "table/rules/GameMode.h"
+
+class MenuBehavior : public engine::Component, public engine::Singleton<MenuBehavior> {
+ public:
+  // Local x of the menu strip with the panel of 1 to 4 packs open.
+  static constexpr std::array<float, 4> kStripX{-95, -587, -1087, -1587};
+  static constexpr float kSlideSeconds = 0.5f;
+  static constexpr float kCloseSeconds = 0.075f;
+  static constexpr float kExitWindowSeconds = 3.0f;
+  static constexpr float kCoinBurstSeconds = 2.0f;
+
+  engine::CanvasGroup* TryMoreAppsPopUp = nullptr;
+  engine::Toggle* deck1WithJoker = nullptr;
+  engine::Toggle* deck2WithJoker = nullptr;
+  engine::Toggle* deck3WithJoker = nullptr;
+  engine::Toggle* deck4WithJoker = nullptr;
+  engine::GameObject* notice = nullptr;
+  engine::GameObject* CoinExplosion = nullptr;
+  engine::GameObject* menuContent = nullptr;
+  engine::GameObject* deck1Options = nullptr;
+  engine::GameObject* deck2Options = nullptr;
+  engine::GameObject* deck3Options = nullptr;
+  engine::GameObject* deck4Options = nullptr;
+  engine::GameObject* freeCoins = nullptr;
+  engine::GameObject* ForceUpdatePanel = nullptr;
+  int32_t exitCount = 0;
+
+  void OnDeckButtonClick(int choice);
+  void OnClick(int choice);
+  void RateUs();
+  void Share();
+  void showTryMoreAppPopUp(bool state);
+  void ShowCoinExplosion();
+  // The stake for the current balance.
+  static int32_t chooseBootValue();
+  void SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker, int32_t betAmt);
+  engine::Sequence WaitAndDo(float time, std::function<void()> callback);
+  void DoExit();
+  void disableDoubleClick() { exitCount = 0; }
+
+  // The store page of this app.
+  static std::string StorePage();
+  // Whether the table configuration would be refused for this balance.
+  static bool RefusesStake(int64_t balance, int32_t betAmt) { return balance == 0 || balance < betAmt; }
+
+ protected:
+  void Awake() override { MakeSingleton(this); }
+  void Start() override;
+  void Update() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  engine::GameObject* panel(int choice) const;
+  engine::Toggle* jokerSwitch(int packs) const;
+  void startSlide(float x);
+  engine::Sequence slide(engine::Vec3 from, engine::Vec3 to);
+  engine::SequenceHandle slide_{};
+};

@@ -1,0 +1,419 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Dispatcher.h"
+#include "engine/Http.h"
+#include "platform/http/CurlHttpClient.h"
+
+using namespace std::chrono_literals;
+using engine::Http;
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+namespace {
+
+// A loopback HTTP server on an ephemeral port. One thread serves connections
+// one after the other: it reads a whole request (head and Content-Length
+// body), records it, and lets the test's script write the reply.
+class ScriptedServer {
+ public:
+  using Script = std::function<void(ScriptedServer& server, int fd, const std::string& request)>;
+
+  explicit ScriptedServer(Script script) : script_(std::move(script)) {
+    listen_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof(addr);
+    if (listen_ < 0 || bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+        listen(listen_, 8) != 0 || getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 ||
+        pipe(stop_) != 0) {
+      ADD_FAILURE() << "the test server could not start";
+      return;
+    }
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+
+  ~ScriptedServer() {
+    if (thread_.joinable()) {
+      const char byte = 1;
+      (void)!write(stop_[1], &byte, 1);
+      thread_.join();
+    }
+    for (int fd : {listen_, stop_[0], stop_[1]}) {
+      if (fd >= 0) close(fd);
+    }
+  }
+
+  std::string url(const std::string& path = "/") const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+  std::vector<std::string> requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+  int connections() const {
+    std::lock_guard lock(mutex_);
+    return connections_;
+  }
+  bool waitForConnections(int n) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, 10s, [&] { return connections_ >= n; });
+  }
+
+  // Keeps the connection open without a word until the client leaves or the
+  // server stops.
+  void holdSilently(int fd) {
+    char buf[512];
+    for (;;) {
+      pollfd fds[2] = {{fd, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0) return;
+      if (fds[1].revents != 0) return;
+      if (recv(fd, buf, sizeof(buf), 0) <= 0) return;
+    }
+  }
+
+  static void sendAll(int fd, const std::string& data) {
+    size_t sent = 0;
+    while (sent < data.size()) {
+      const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) return;  // the client left
+      sent += size_t(n);
+    }
+  }
+
+ private:
+  void serve() {
+    for (;;) {
+      pollfd fds[2] = {{listen_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0) return;
+      if (fds[1].revents != 0) return;
+      const int fd = accept(listen_, nullptr, nullptr);
+      if (fd < 0) continue;
+      {
+        std::lock_guard lock(mutex_);
+        ++connections_;
+      }
+      changed_.notify_all();
+      std::string request;
+      if (readRequest(fd, request)) {
+        {
+          std::lock_guard lock(mutex_);
+          requests_.push_back(request);
+        }
+        script_(*this, fd, request);
+      }
+      close(fd);
+    }
+  }
+
+  // False when the client leaves or the server stops first.
+  bool readRequest(int fd, std::string& request) {
+    size_t wanted = std::string::npos;
+    char buf[4096];
+    while (wanted == std::string::npos || request.size() < wanted) {
+      pollfd fds[2] = {{fd, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0 || fds[1].revents != 0) return false;
+      const ssize_t n = recv(fd, buf, sizeof(buf), 0);
+      if (n <= 0) return false;
+      request.append(buf, size_t(n));
+      const size_t headEnd = request.find("\r\n\r\n");
+      if (wanted == std::string::npos && headEnd != std::string::npos) {
+        std::string head = request.substr(0, headEnd);
+        std::transform(head.begin(), head.end(), head.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        const size_t at = head.find("\r\ncontent-length:");
+        const size_t length = at == std::string::npos ? 0 : std::stoul(head.substr(at + 17));
+        wanted = headEnd + 4 + length;
+      }
+    }
+    return true;
+  }
+
+  Script script_;
+  int listen_ = -1;
+  int stop_[2] = {-1, -1};
+  int port_ = 0;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> requests_;
+  int connections_ = 0;
+};
+
+ScriptedServer::Script reply(std::string raw) {
+  return [raw = std::move(raw)](ScriptedServer&, int fd, const std::string&) {
+    ScriptedServer::sendAll(fd, raw);
+  };
+}
+
+ScriptedServer::Script neverAnswer() {
+  return [](ScriptedServer& server, int fd, const std::string&) { server.holdSilently(fd); };
+}
+
+std::string withLength(const std::string& statusLine, const std::string& body) {
+  return "HTTP/1.1 " + statusLine + "\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// What the caller's callback saw; shared, so a late answer finds it alive.
+struct Seen {
+  int calls = 0;
+  std::thread::id thread;
+};
+
+class CurlHttpClientTest : public ::testing::Test {
+ protected:
+  CurlHttpClientTest() {
+    engine::MainThreadDispatcher::RunPending();
+    Http::SetBackend(client_);
+  }
+  ~CurlHttpClientTest() override {
+    Http::SetBackend(nullptr);
+    client_.reset();
+    engine::MainThreadDispatcher::RunPending();
+  }
+
+  struct Sent {
+    std::shared_ptr<engine::HttpOperation> op;
+    std::shared_ptr<Seen> seen;
+  };
+  static Sent send(HttpRequest request) {
+    auto seen = std::make_shared<Seen>();
+    auto op = Http::Send(std::move(request), [seen](const HttpResponse&) {
+      ++seen->calls;
+      seen->thread = std::this_thread::get_id();
+    });
+    return {op, seen};
+  }
+
+  // Runs the dispatcher until the operation is done (false after 20 s).
+  static bool pump(const Sent& s) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!s.op->isDone()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      engine::MainThreadDispatcher::RunPending();
+      std::this_thread::sleep_for(1ms);
+    }
+    return true;
+  }
+
+  // Sends, waits, and checks that onDone ran once on this thread.
+  static HttpResponse fetch(HttpRequest request) {
+    const Sent s = send(std::move(request));
+    if (!pump(s)) {
+      ADD_FAILURE() << "no answer within 20 s";
+      return {};
+    }
+    EXPECT_EQ(s.seen->calls, 1);
+    EXPECT_EQ(s.seen->thread, std::this_thread::get_id());
+    return s.op->response();
+  }
+  static HttpResponse fetch(const std::string& url) {
+    HttpRequest r;
+    r.url = url;
+    return fetch(r);
+  }
+
+  std::shared_ptr<platform::CurlHttpClient> client_ = std::make_shared<platform::CurlHttpClient>("9.8.7");
+};
+
+TEST_F(CurlHttpClientTest, SuccessGivesStatusAndBody) {
+  ScriptedServer server(reply(withLength("200 OK", "pong")));
+  const HttpResponse r = fetch(server.url("/ping"));
+  EXPECT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body, "pong");
+  EXPECT_EQ(r.error, "");
+  EXPECT_FALSE(r.timedOut);
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].rfind("GET /ping HTTP/1.1\r\n", 0), 0u) << server.requests()[0];
+}
+
+TEST_F(CurlHttpClientTest, AnErrorStatusIsAnAnswerWithItsBody) {
+  ScriptedServer server(reply(withLength("500 Internal Server Error", "boom")));
+  const HttpResponse r = fetch(server.url());
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.status, 500);
+  EXPECT_EQ(r.error, "HTTP 500");
+  EXPECT_EQ(r.body, "boom");
+  EXPECT_FALSE(r.timedOut);
+}
+
+TEST_F(CurlHttpClientTest, ARefusedConnectionFailsAtOnce) {
+  // A bound socket that does not listen: connections to its port are refused.
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof(addr);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+
+  const auto start = std::chrono::steady_clock::now();
+  const HttpResponse r = fetch("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  close(fd);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.timedOut);
+}
+
+TEST_F(CurlHttpClientTest, AServerThatNeverAnswersTimesOut) {
+  // A limit of 0 is the shortest limit, not "wait forever".
+  for (const double limit : {1.0, 0.0}) {
+    SCOPED_TRACE(limit);
+    ScriptedServer server(neverAnswer());
+    HttpRequest request;
+    request.url = server.url();
+    request.totalTimeoutSeconds = limit;
+    const HttpResponse r = fetch(request);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_NE(r.error, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.ok());
+  }
+}
+
+TEST_F(CurlHttpClientTest, ARedirectToPlainHttpIsNotFollowed) {
+  ScriptedServer server([](ScriptedServer& self, int fd, const std::string& request) {
+    if (request.rfind("GET /landing ", 0) == 0) {
+      ScriptedServer::sendAll(fd, withLength("200 OK", "landed"));
+    } else {
+      ScriptedServer::sendAll(fd, "HTTP/1.1 302 Found\r\nLocation: " + self.url("/landing") +
+                                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    }
+  });
+  const HttpResponse r = fetch(server.url("/start"));
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error, "");
+  EXPECT_NE(r.body, "landed");
+  EXPECT_EQ(server.requests().size(), 1u) << "the redirect target must not be asked";
+}
+
+TEST_F(CurlHttpClientTest, ABodyBeyondTheCapIsAnError) {
+  constexpr size_t kCap = 50000;
+  const struct {
+    const char* name;
+    bool announced;  // Content-Length given, or the body ends when the connection closes
+    size_t size;
+    bool accepted;
+  } cases[] = {{"announced, at the cap", true, kCap, true},
+               {"announced, one byte over", true, kCap + 1, false},
+               {"unannounced, at the cap", false, kCap, true},
+               {"unannounced, one byte over", false, kCap + 1, false},
+               {"unannounced, far over", false, 40 * kCap, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string body(c.size, 'x');
+    ScriptedServer server(reply(c.announced ? withLength("200 OK", body)
+                                            : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body));
+    HttpRequest request;
+    request.url = server.url();
+    request.maxResponseBytes = kCap;
+    const HttpResponse r = fetch(request);
+    if (c.accepted) {
+      EXPECT_TRUE(r.ok()) << r.error;
+      EXPECT_EQ(r.body.size(), c.size);
+    } else {
+      EXPECT_FALSE(r.ok());
+      EXPECT_NE(r.error.find("too large"), std::string::npos) << r.error;
+      EXPECT_EQ(r.body, "");
+      EXPECT_FALSE(r.timedOut);
+    }
+  }
+}
+
+TEST_F(CurlHttpClientTest, PostSendsItsBodyAndHeaders) {
+  ScriptedServer server(reply(withLength("201 Created", "stored")));
+  HttpRequest request;
+  request.method = "POST";
+  request.url = server.url("/submit");
+  request.headers = {{"Content-Type", "application/json"}, {"X-Token", "abc123"}, {"X-Empty", ""}};
+  request.body = R"({"score":42})";
+  const HttpResponse r = fetch(request);
+  EXPECT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.status, 201);
+  EXPECT_EQ(r.body, "stored");
+
+  ASSERT_EQ(server.requests().size(), 1u);
+  const std::string seen = server.requests()[0];
+  EXPECT_EQ(seen.rfind("POST /submit HTTP/1.1\r\n", 0), 0u) << seen;
+  for (const char* line :
+       {"\r\nContent-Type: application/json\r\n", "\r\nX-Token: abc123\r\n", "\r\nX-Empty:\r\n",
+        "\r\nUser-Agent: LanternRook/9.8.7\r\n", "\r\nContent-Length: 12\r\n"}) {
+    EXPECT_NE(seen.find(line), std::string::npos) << "missing " << line << " in\n" << seen;
+  }
+  EXPECT_EQ(seen.find("Expect:"), std::string::npos) << seen;
+  EXPECT_EQ(seen.substr(seen.size() - request.body.size()), request.body);
+}
+
+TEST_F(CurlHttpClientTest, RequestsThatCannotBeSentSafelyFailBeforeConnecting) {
+  ScriptedServer server(reply(withLength("200 OK", "pong")));
+  const struct {
+    const char* name;
+    std::string method;
+    std::string scheme;
+    std::vector<std::pair<std::string, std::string>> headers;
+  } cases[] = {{"another method", "PUT", "http", {}},
+               {"another protocol", "GET", "ftp", {}},
+               {"a line break in a value", "GET", "http", {{"X-A", "1\r\nX-Injected: yes"}}},
+               {"a colon in a name", "GET", "http", {{"X-A:B", "2"}}},
+               {"an empty name", "GET", "http", {{"", "2"}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpRequest request;
+    request.method = c.method;
+    request.url = c.scheme + server.url().substr(4);
+    request.headers = c.headers;
+    const HttpResponse r = fetch(request);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error, "");
+  }
+  EXPECT_EQ(server.connections(), 0);
+}
+
+TEST_F(CurlHttpClientTest, DestroyingTheClientCancelsRequestsInFlightPromptly) {
+  ScriptedServer server(neverAnswer());
+  std::vector<Sent> sent;
+  for (int i = 0; i < 2; ++i) {
+    HttpRequest request;
+    request.url = server.url("/" + std::to_string(i));
+    sent.push_back(send(request));
+  }
+  ASSERT_TRUE(server.waitForConnections(1));
+
+  const auto start = std::chrono::steady_clock::now();
+  Http::SetBackend(nullptr);
+  client_.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+
+  for (const Sent& s : sent) {
+    ASSERT_TRUE(pump(s));
+    EXPECT_EQ(s.seen->calls, 1);
+    EXPECT_EQ(s.op->response().error, "cancelled");
+    EXPECT_EQ(s.op->response().status, 0);
+    EXPECT_FALSE(s.op->response().timedOut);
+  }
+}
+
+}  // namespace
