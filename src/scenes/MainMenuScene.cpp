@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -141,7 +142,7 @@ void buildTopBar(GameObject* canvas, UserProfileManager* profile, SoundManager* 
 
 GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
   GameObject* panel = rect("Options", tile, {372, 276}, {0, -86, 0});
-  image(panel, "", Color(0.03f, 0.07f, 0.06f, 0.93f));
+  image(panel, "", Color(0.03f, 0.07f, 0.06f, 0.98f));
   panel->AddComponent<engine::CanvasGroup>();
   auto* animator = panel->AddComponent<engine::Animator>();
   engine::AnimationClip& close = animator->clips["Close"];
@@ -290,13 +291,25 @@ float wrappedHeight(const std::string& text, float width, float fontSize) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     size_t chars = 0;
-    for (size_t i = start; i < end; ++i)
-      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++chars;
+    for (size_t i = start; i < end;) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      uint32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+      for (size_t k = 1; k < n && i + k < end; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      i += n;
+      // Vowel signs, viramas and nasal marks sit on a letter: no width of their own.
+      const bool mark = (cp >= 0x0900 && cp <= 0x0903) || (cp >= 0x093A && cp <= 0x094F) ||
+                        (cp >= 0x0951 && cp <= 0x0957) || (cp >= 0x0962 && cp <= 0x0963) ||
+                        (cp >= 0x0A81 && cp <= 0x0A83) || cp == 0x0ABC || (cp >= 0x0ABE && cp <= 0x0ACD) ||
+                        (cp >= 0x0AE2 && cp <= 0x0AE3);
+      if (!mark) ++chars;
+    }
     const float perLine = std::max(1.0f, width / (fontSize * 0.52f));
     lines += std::max(1.0f, std::ceil(float(chars) / perLine));
     start = end + 1;
   }
-  return lines * fontSize * 1.45f;
+  return lines * fontSize * 1.5f;
 }
 
 GameObject* buildRulesPage(GameObject* parent, const RulesPage& page, int index) {
@@ -316,6 +329,7 @@ GameObject* buildRulesPage(GameObject* parent, const RulesPage& page, int index)
     engine::Text* body =
         scenekit::text("Body" + std::to_string(s), content, {kWidth, h}, {}, section.body, 30, kCream);
     body->alignment = engine::TextAlign::Left;
+    body->alignTop = true;
     body->gameObject()->setAnchors({0.5f, 1});
     body->gameObject()->localPosition = {0, y - h / 2, 0};
     y -= h + 24;
@@ -330,7 +344,7 @@ std::function<void()> buildHowToPlay(GameObject* canvas) {
   shellobjects::localize(panel->GetComponentInChildren<engine::Text>(), "how_to_play");
   GameObject* layer = panel->parent();
   layer->AddComponent<engine::Button>()->onClick.AddListener([layer] { layer->SetActive(false); });
-  GameObject* view = rect("Rules", panel, {1260, 680}, {0, -40, 0});
+  GameObject* view = rect("Rules", panel, {1260, 620}, {0, -95, 0});
   // Clear, but it takes the wheel and drags over the whole window.
   image(view, "", Color(0, 0, 0, 0.001f));
   auto* scroll = view->AddComponent<engine::ScrollView>();
@@ -466,20 +480,20 @@ void BuildMainMenuScene() {
   row->AddComponent<engine::LayoutGroup>()->spacing = 24;
   GameObject* privateLayer = buildPrivateTable(canvas);
   std::function<void()> openRules = buildHowToPlay(canvas);
-  keyedButton("PrivateTableButton", row, {330, 112}, {}, "private_table", "button/gold", 34)
+  keyedButton("PrivateTableButton", row, {320, 112}, {}, "private_table", "button/gold", 34)
       ->onClick.AddListener([privateLayer] { privateLayer->SetActive(true); });
-  keyedButton("HowToPlayButton", row, {300, 112}, {}, "how_to_play", "button/blue", 34)
+  keyedButton("HowToPlayButton", row, {320, 112}, {}, "how_to_play", "button/blue", 34)
       ->onClick.AddListener(openRules);
-  keyedButton("RateButton", row, {250, 112}, {}, "rate_us", "button/green", 34)->onClick.AddListener([menu] {
+  keyedButton("RateButton", row, {290, 112}, {}, "rate_us", "button/green", 34)->onClick.AddListener([menu] {
     menu->RateUs();
   });
-  keyedButton("ShareButton", row, {250, 112}, {}, "share", "button/green", 34)->onClick.AddListener([menu] {
+  keyedButton("ShareButton", row, {290, 112}, {}, "share", "button/green", 34)->onClick.AddListener([menu] {
     menu->Share();
   });
   engine::Button* free = keyedButton("FreeCoinsButton", row, {280, 112}, {}, "free_coins", "button/gold", 34);
   menu->freeCoins = free->gameObject();
   free->onClick.AddListener([profile] { profile->RewardWatchVideoAd(); });
-  keyedButton("ExitButton", row, {230, 112}, {}, "exit", "button/red", 34)->onClick.AddListener([menu] {
+  keyedButton("ExitButton", row, {290, 112}, {}, "exit", "button/red", 34)->onClick.AddListener([menu] {
     menu->OnClick(9);
   });
 

@@ -45,6 +45,8 @@ class Text : public Component {
   bool richText = true;
   // Lines break between words at the rectangle's width.
   bool wrap = true;
+  // The lines start at the top of the rectangle (else they sit in its middle).
+  bool alignTop = false;
 };
 
 // Makes a rectangle clickable.

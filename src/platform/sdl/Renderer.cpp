@@ -156,7 +156,7 @@ struct Collector {
   }
 
   void text(const Placement& p, Vec2 local, Vec2 size, const std::string& s, float fontSize, Color color,
-            bool bold, bool rich, engine::TextAlign align, const GameObject* g) {
+            bool bold, bool rich, engine::TextAlign align, const GameObject* g, bool top = false) {
     if (s.empty() || color.a <= 0.002f) return;
     DrawItem it = itemAt(p, local, size, g);
     it.kind = DrawItem::Kind::Text;
@@ -167,6 +167,7 @@ struct Collector {
     it.bold = bold;
     it.rich = rich;
     it.align = align;
+    it.top = top;
     it.flipY = false;
     it.wrapWidth = it.w >= 1 ? int(std::ceil(it.w)) : 0;
     if (it.fontPixels < 2) return;
@@ -254,7 +255,7 @@ struct Collector {
     }
     if (auto* t = g->GetComponent<engine::Text>(); t && t->enabled()) {
       text(p, mid, size, t->text, t->fontSize, {t->color.r, t->color.g, t->color.b, t->color.a * s.alpha},
-           t->bold, t->richText, t->alignment, g);
+           t->bold, t->richText, t->alignment, g, t->alignTop);
     }
     if (auto* view = g->GetComponent<engine::ScrollView>(); view && view->enabled()) {
       // Children show through the view's rectangle only.
@@ -327,7 +328,7 @@ uint64_t Signature(const std::vector<DrawItem>& items, const Letterbox& box) {
     for (float v : {it.cx, it.cy, it.w, it.h}) fnvF(h, v, 0.25f);
     fnvF(h, it.angle, 0.05f);
     fnvInt(h, (it.flipX ? 1 : 0) | (it.flipY ? 2 : 0) | (it.bold ? 4 : 0) | (it.rich ? 8 : 0) |
-                  (int(it.align) << 4));
+                  (int(it.align) << 4) | (int(it.top) << 6));
     fnvInt(h, it.fontPixels);
     fnvInt(h, it.wrapWidth);
     fnvInt(h,
@@ -460,8 +461,10 @@ void Renderer::drawItem(const DrawItem& it, const Letterbox& box) {
       else if (it.align == engine::TextAlign::Right)
         ox = it.w / 2 - tw;
       const float lx = ox + tw / 2;  // text centre, from the box centre, before turning
+      const float ly = it.top ? (th - it.h) / 2 : 0;
       const float rad = it.angle * engine::kDeg2Rad;
-      const float cx = it.cx + lx * std::cos(rad), cy = it.cy + lx * std::sin(rad);
+      const float cx = it.cx + lx * std::cos(rad) - ly * std::sin(rad);
+      const float cy = it.cy + lx * std::sin(rad) + ly * std::cos(rad);
       const SDL_FRect dst{std::round(cx - tw / 2), std::round(cy - th / 2), tw, th};
       if (upright)
         SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);

@@ -37,6 +37,7 @@ struct DrawItem {
   bool bold = false;
   bool rich = true;
   engine::TextAlign align = engine::TextAlign::Center;
+  bool top = false;  // text: at the top of its box instead of the middle
   int wrapWidth = 0;
   // Clip rectangle in output pixels (a scroll view's window); none when w <= 0.
   SDL_Rect clip{0, 0, 0, 0};

@@ -1,6 +1,6 @@
 // Pictures of the table for the documentation, drawn by the desktop renderer:
 // mid-deal at 4, 6 and 8 seats, the winner animation, the score board, the
-// quit confirmation and the main menu. Not part of the ordinary
+// quit confirmation, and the main menu in each language with its popups. Not part of the ordinary
 // run; to write them:
 //   LR_SCREENSHOT_DIR=docs xvfb-run -a build/tests/test_platform
 //     --gtest_also_run_disabled_tests --gtest_filter='*TableScreens*'
@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -38,6 +39,9 @@ struct Shot {
   int packs;  // 0: the main menu
   const char* file;
   Moment moment;
+  const char* language = "English";  // "" : none chosen yet
+  // Buttons clicked, in order, before the picture (main menu).
+  std::vector<const char*> clicks = {};
 };
 
 void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.file; }
@@ -61,8 +65,11 @@ TEST_P(TableScreens, DISABLED_Write) {
   const Shot shot = GetParam();
   auto previous = engine::Settings::SetStore(std::make_shared<engine::MemorySettingsStore>());
   engine::Log::SetEnabled(false);
+  engine::Settings::SetInt("isFirstGameLaunch", 1);
   UserPrefs::Coins = 25000;
   UserPrefs::UserName = std::string("Rohan");
+  UserPrefs::Sound = 1;
+  UserPrefs::Language = std::string(shot.language);
   Dealer::deckCount = shot.packs;
   Dealer::hasJoker = false;
   Dealer::dealerPlyayerId = 0;
@@ -85,6 +92,12 @@ TEST_P(TableScreens, DISABLED_Write) {
     // The main menu.
     engine::SceneManager::LoadScene("MainMenu");
     for (int i = 0; i < 5; ++i) host->step(1.0 / 30);
+    for (const char* path : shot.clicks) {
+      engine::GameObject* g = engine::GameObject::Find(path);
+      ASSERT_NE(g, nullptr) << path;
+      g->GetComponent<engine::Button>()->Click();
+      for (int i = 0; i < 20; ++i) host->step(1.0 / 30);
+    }
     ASSERT_TRUE(host->screenshot(std::string(dir) + "/" + shot.file, &error)) << error;
     host.reset();
     engine::Settings::SetStore(previous);
@@ -95,13 +108,15 @@ TEST_P(TableScreens, DISABLED_Write) {
 
   const std::function<bool()> ready = [&shot] {
     ScoreBoard* s = ScoreBoard::instance;
-    if (shot.moment == Moment::ScoreBoard) return s && s->scoreBoardPopup && s->scoreBoardPopup->activeInHierarchy();
+    if (shot.moment == Moment::ScoreBoard)
+      return s && s->scoreBoardPopup && s->scoreBoardPopup->activeInHierarchy();
     if (shot.moment == Moment::Winner)
       return s && s->winnerAnimationPopup && s->winnerAnimationPopup->activeInHierarchy();
     BoardManager* b = BoardManager::instance;
     const size_t seats = b ? b->Players.size() : 0;
-    return b && Player::instance && b->overlay && !b->overlay->activeSelf() && Player::instance->handCards.size() <= 9 && seats > 0 &&
-           b->currentTrick.size() + 2 >= seats && b->currentTrick.size() < seats;
+    return b && Player::instance && b->overlay && !b->overlay->activeSelf() &&
+           Player::instance->handCards.size() <= 9 && seats > 0 && b->currentTrick.size() + 2 >= seats &&
+           b->currentTrick.size() < seats;
   };
   bool reached = false;
   for (int i = 0; i < 30 * 240 && !reached; ++i) {
@@ -122,21 +137,27 @@ TEST_P(TableScreens, DISABLED_Write) {
   engine::Settings::SetStore(previous);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, TableScreens,
-                         ::testing::Values(Shot{2, "table-4-seats.png", Moment::MidDeal},
-                                           Shot{3, "table-6-seats.png", Moment::MidDeal},
-                                           Shot{4, "table-8-seats.png", Moment::MidDeal},
-                                           Shot{2, "score-board.png", Moment::ScoreBoard},
-                                           Shot{0, "main-menu.png", Moment::MidDeal},
-                                           Shot{2, "winner.png", Moment::Winner},
-                                           Shot{3, "quit-confirmation.png", Moment::QuitConfirmation}),
-                         [](const ::testing::TestParamInfo<Shot>& info) {
-                           // "table-4-seats.png" -> "table_4_seats"
-                           std::string name = info.param.file;
-                           name = name.substr(0, name.find('.'));
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Seats, TableScreens,
+    ::testing::Values(
+        Shot{2, "table-4-seats.png", Moment::MidDeal}, Shot{3, "table-6-seats.png", Moment::MidDeal},
+        Shot{4, "table-8-seats.png", Moment::MidDeal}, Shot{2, "score-board.png", Moment::ScoreBoard},
+        Shot{0, "main-menu.png", Moment::MidDeal}, Shot{0, "main-menu-hindi.png", Moment::MidDeal, "Hindi"},
+        Shot{0, "main-menu-gujarati.png", Moment::MidDeal, "Gujarati"},
+        Shot{0, "language-chooser.png", Moment::MidDeal, ""},
+        Shot{0, "pack-options.png", Moment::MidDeal, "English", {"Canvas/MenuContent/Pack3"}},
+        Shot{0, "private-table.png", Moment::MidDeal, "English", {"Canvas/Actions/PrivateTableButton"}},
+        Shot{0, "how-to-play.png", Moment::MidDeal, "English", {"Canvas/Actions/HowToPlayButton"}},
+        Shot{0, "how-to-play-hindi.png", Moment::MidDeal, "Hindi", {"Canvas/Actions/HowToPlayButton"}},
+        Shot{0, "settings.png", Moment::MidDeal, "Gujarati", {"Canvas/TopBar/SettingsButton"}},
+        Shot{2, "winner.png", Moment::Winner}, Shot{3, "quit-confirmation.png", Moment::QuitConfirmation}),
+    [](const ::testing::TestParamInfo<Shot>& info) {
+      // "table-4-seats.png" -> "table_4_seats"
+      std::string name = info.param.file;
+      name = name.substr(0, name.find('.'));
+      for (char& c : name)
+        if (c == '-') c = '_';
+      return name;
+    });
 
 }  // namespace
