@@ -87,6 +87,8 @@ const std::vector<LocalizationData>& TranslationTable() {
        "आपके सिक्के इस टेबल के दाँव के लिए काफ़ी नहीं हैं।", "તમારા સિક્કા આ ટેબલના દાવ માટે પૂરતા નથી."},
       {"rate_title", "Enjoying the game?", "गेम पसंद आ रहा है?", "ગેમ ગમે છે?"},
       {"rate_body", "Tell us with a few stars.", "कुछ स्टार देकर हमें बताएँ।", "થોડા સ્ટાર આપીને અમને જણાવો."},
+      {"us", "Us", "हम", "અમે"},
+      {"them", "Them", "वे", "તેઓ"},
       {"your_team", "Your Team", "आपकी टीम", "તમારી ટીમ"},
       {"opponents", "Opponents", "विरोधी", "વિરોધી"},
       {"pot", "Pot", "पॉट", "પોટ"},

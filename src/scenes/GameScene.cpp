@@ -532,6 +532,10 @@ void BuildGameScene() {
   // The words of the table's own labels in the chosen language (the game's
   // messages stay as they are).
   shellobjects::localizeLabels(canvas, {{"Tricks", "tricks"},
+                                        {"Us", "us"},
+                                        {"Them", "them"},
+                                        {"Your Team", "your_team"},
+                                        {"Opponents", "opponents"},
                                         {"Score Board", "score_board"},
                                         {"Next deal", "next_deal"},
                                         {"Menu", "menu"},
