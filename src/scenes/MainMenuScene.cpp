@@ -156,8 +156,14 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte); });
   keyedButton("HideButton", panel, {168, 92}, {88, -10, 0}, "mode_hide", "button/blue", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte + 1); });
-  engine::Text* hint = keyedText("Hint", panel, {350, 80}, {0, -98, 0}, "mode_katte_hint", 20, kCream);
-  hint->color.a = 0.85f;
+  // What each mode means, under its button.
+  for (int i = 0; i < 2; ++i) {
+    engine::Text* hint =
+        keyedText(i == 0 ? "KatteHint" : "HideHint", panel, {172, 100}, {-88.0f + 176 * i, -104, 0},
+                  i == 0 ? "mode_katte_hint" : "mode_hide_hint", 16, kCream);
+    hint->color.a = 0.85f;
+    hint->alignTop = true;
+  }
   switch (packs) {
     case 1:
       menu->deck1WithJoker = jokers;

@@ -61,9 +61,8 @@ void AddSceneServices() {
 
 engine::Text* localize(engine::Text* label, const std::string& key) {
   if (!label) return label;
+  // The label takes its text and font as it is shown.
   label->gameObject()->AddComponent<LocalizedText>()->key = key;
-  // Right from the first frame, before the label's own first step.
-  label->text = LocalizationManager::Text(key);
   return label;
 }
 

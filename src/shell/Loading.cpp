@@ -1,6 +1,7 @@
 #include "shell/Loading.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Http.h"
@@ -43,7 +44,10 @@ void Loading::SendRes() {
 }
 
 engine::Sequence Loading::CheckInternetConnection(std::function<void(bool)> action) {
-  std::shared_ptr<engine::HttpOperation> request = engine::Http::Get(ProbeUrl());
+  engine::HttpRequest probe;
+  probe.url = ProbeUrl();
+  probe.totalTimeoutSeconds = probeTimeoutSeconds;
+  std::shared_ptr<engine::HttpOperation> request = engine::Http::Send(std::move(probe));
   engine::HttpOperation* op = request.get();
   co_await engine::WaitUntil([op] { return op->isDone(); });
   if (action) action(op->response().error.empty());

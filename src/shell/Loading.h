@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Http.h"
 #include "engine/ui/Widgets.h"
 
 class Loading : public engine::Component {
@@ -15,6 +16,9 @@ class Loading : public engine::Component {
   static constexpr const char* kProbeUrlKey = "ConnectivityProbeUrl";
   static constexpr const char* kDefaultProbeUrl = "https://www.google.com/";
   static std::string ProbeUrl();
+  // Time limit of the probe request in seconds; by default the limit every
+  // request has.
+  static inline double probeTimeoutSeconds = engine::HttpRequest().totalTimeoutSeconds;
 
   bool done = false;
 

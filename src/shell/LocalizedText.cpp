@@ -8,6 +8,10 @@ LocalizedText::~LocalizedText() { LocalizationManager::OnChangeFonts.RemoveListe
 void LocalizedText::OnEnable() {
   LocalizationManager::OnChangeFonts.RemoveListener(this);
   LocalizationManager::OnChangeFonts.AddListener(this, &LocalizedText::setFonts);
+  // Right in the frame it is shown: a label hidden while the language changed,
+  // or built before the scene's translation manager was in place, would
+  // otherwise show its old text until its first step.
+  setFonts();
 }
 
 void LocalizedText::OnDisable() { LocalizationManager::OnChangeFonts.RemoveListener(this); }

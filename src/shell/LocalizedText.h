@@ -4,9 +4,9 @@
 // Gujarati glyphs read small next to Latin ones at the same size, so those two
 // languages draw the label 12 points larger than its base size.
 //
-// Each label keeps its own base size (its font size when it started), so a
+// Each label keeps its own base size (its font size when it was first shown), so a
 // language change re-sizes every label from its own base. The class-level
-// `fontSize` holds the base size of the label that started last.
+// `fontSize` holds the base size of the label recorded last.
 #include <string>
 #include <string_view>
 
@@ -23,7 +23,7 @@ class LocalizedText : public engine::Component {
 
   // Empty: only the font is managed, the text is left as it is.
   std::string key;
-  // The base size recorded by the label that started last.
+  // The base size recorded last (by any label).
   static inline float fontSize = 0;
 
   LocalizedText() = default;

@@ -1,0 +1,111 @@
+// The real main-menu scene in an engine with an empty settings store: the
+// first start, the top bar, and the labels against the translation table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Translations.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/ui/Widgets.h"
+#include "progress/UserPrefs.h"
+#include "progress/UserProfileManager.h"
+#include "scenes/MainMenuScene.h"
+#include "shell/LocalizedText.h"
+#include "shell/ShellFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+const LocalizationData* rowOf(const std::string& key) {
+  for (const LocalizationData& row : TranslationTable())
+    if (row.Key == key) return &row;
+  return nullptr;
+}
+
+// Every keyed label of the scene, hidden ones too.
+std::vector<LocalizedText*> keyedLabels() {
+  std::vector<LocalizedText*> labels;
+  for (GameObject* root : engine::allRootObjects())
+    for (LocalizedText* label : root->GetComponentsInChildren<LocalizedText>(true))
+      if (!label->key.empty()) labels.push_back(label);
+  return labels;
+}
+
+std::string path(const GameObject* g) {
+  std::string p = g->name;
+  for (const GameObject* up = g->parent(); up; up = up->parent()) p = up->name + "/" + p;
+  return p;
+}
+
+void showAll(GameObject* g) {
+  g->SetActive(true);
+  for (const auto& child : g->children()) showAll(child.get());
+}
+
+class MainMenuSceneTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    RegisterMainMenuScene();
+  }
+  void load() {
+    engine::SceneManager::LoadScene("MainMenu");
+    step();
+  }
+  static GameObject* languageChooser() { return UserProfileManager::instance->languageSelcetionPanel; }
+};
+
+TEST_F(MainMenuSceneTest, TheFirstStartWritesTheStartingValuesOnceAndAsksForALanguage) {
+  load();
+  ASSERT_NE(UserProfileManager::instance, nullptr);
+  EXPECT_EQ(UserPrefs::Coins, 10000);
+  EXPECT_EQ(UserPrefs::UserName, "Guest");
+  ASSERT_NE(languageChooser(), nullptr);
+  EXPECT_TRUE(languageChooser()->activeInHierarchy()) << "no language stored yet";
+  const UserProfileManager* profile = UserProfileManager::instance;
+  ASSERT_NE(profile->mainCanvas_userName_text, nullptr);
+  ASSERT_NE(profile->mainCanvas_totalCoins_text, nullptr);
+  EXPECT_EQ(profile->mainCanvas_userName_text->text, "Guest");
+  EXPECT_EQ(profile->mainCanvas_totalCoins_text->text, "10000");
+
+  // The next start keeps what the player has now.
+  UserPrefs::Coins = 2500;
+  UserPrefs::UserName = "Asha";
+  UserPrefs::Language = "English";
+  load();
+  EXPECT_EQ(UserPrefs::Coins, 2500);
+  EXPECT_EQ(UserPrefs::UserName, "Asha");
+  EXPECT_FALSE(languageChooser()->activeInHierarchy());
+  EXPECT_EQ(UserProfileManager::instance->mainCanvas_userName_text->text, "Asha");
+  EXPECT_EQ(UserProfileManager::instance->mainCanvas_totalCoins_text->text, "2500");
+}
+
+TEST_F(MainMenuSceneTest, EveryLabelKeyHasATextInEachLanguage) {
+  UserPrefs::Language = "English";
+  load();
+  const std::vector<LocalizedText*> labels = keyedLabels();
+  EXPECT_GT(labels.size(), 20u);
+  for (const LocalizedText* label : labels) {
+    const LocalizationData* row = rowOf(label->key);
+    ASSERT_NE(row, nullptr) << "no row for \"" << label->key << "\" (" << path(label->gameObject()) << ")";
+    EXPECT_FALSE(row->ValueE.empty() || row->ValueH.empty() || row->ValueG.empty()) << label->key;
+  }
+}
+
+TEST_F(MainMenuSceneTest, InHindiEveryLabelShowsItsHindiTextFromTheMomentItIsShown) {
+  UserPrefs::Language = "Hindi";
+  load();
+  // Every panel and popup opened at once, with no frame for first steps.
+  for (GameObject* root : engine::allRootObjects()) showAll(root);
+  for (const LocalizedText* label : keyedLabels()) {
+    const LocalizationData* row = rowOf(label->key);
+    ASSERT_NE(row, nullptr) << label->key;
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text, row->ValueH) << path(label->gameObject());
+  }
+}
+
+}  // namespace
