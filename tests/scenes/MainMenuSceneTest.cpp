@@ -12,6 +12,8 @@
 #include "engine/ui/Widgets.h"
 #include "progress/UserPrefs.h"
 #include "progress/UserProfileManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
 #include "shell/LocalizedText.h"
 #include "shell/ShellFixture.h"
@@ -84,17 +86,29 @@ TEST_F(MainMenuSceneTest, TheFirstStartWritesTheStartingValuesOnceAndAsksForALan
   EXPECT_EQ(UserProfileManager::instance->mainCanvas_totalCoins_text->text, "2500");
 }
 
-TEST_F(MainMenuSceneTest, EveryLabelKeyHasATextInEachLanguage) {
+// The check that fails when a label's key is missing from the translation
+// table or one of its texts is empty, in every scene.
+class SceneLabels : public ShellTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SceneLabels, EveryLabelKeyHasATextInEachLanguage) {
+  RegisterMainMenuScene();
+  RegisterGameScene();
+  RegisterLoadingScene();
   UserPrefs::Language = "English";
-  load();
+  engine::SceneManager::LoadScene(GetParam());
+  step();
   const std::vector<LocalizedText*> labels = keyedLabels();
-  EXPECT_GT(labels.size(), 20u);
+  if (std::string(GetParam()) != kLoadingSceneName) {
+    EXPECT_GT(labels.size(), 15u);
+  }
   for (const LocalizedText* label : labels) {
     const LocalizationData* row = rowOf(label->key);
     ASSERT_NE(row, nullptr) << "no row for \"" << label->key << "\" (" << path(label->gameObject()) << ")";
     EXPECT_FALSE(row->ValueE.empty() || row->ValueH.empty() || row->ValueG.empty()) << label->key;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllScenes, SceneLabels, ::testing::Values("MainMenu", "Game", kLoadingSceneName));
 
 TEST_F(MainMenuSceneTest, InHindiEveryLabelShowsItsHindiTextFromTheMomentItIsShown) {
   UserPrefs::Language = "Hindi";
