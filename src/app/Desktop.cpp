@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/Ads.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -13,6 +14,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
 #include "motion/Draggable.h"
+#include "platform/ads/SimulatedPrimary.h"
+#include "platform/ads/SimulatedSecondary.h"
 #include "platform/art/Art.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/sdl/SceneWalk.h"
@@ -250,6 +253,15 @@ int RunDesktop(const DesktopOptions& options) {
     }
     ~HttpGuard() { engine::Http::SetBackend(nullptr); }
   } http;
+  // The two ad networks of the desktop: simulated, showing the game's own
+  // house ads (their behaviour comes from ads.json in the data folder).
+  struct AdsGuard {
+    AdsGuard() {
+      engine::ads::Networks::Set(std::make_shared<platform::ads::SimulatedPrimary>(),
+                                 std::make_shared<platform::ads::SimulatedSecondary>());
+    }
+    ~AdsGuard() { engine::ads::Networks::Set(nullptr, nullptr); }
+  } ads;
 
   std::string error;
   auto host = platform::sdl::DesktopHost::Create(engine, options.host, &error);
@@ -272,6 +284,7 @@ int RunDesktop(const DesktopOptions& options) {
     // The start-up scene makes the scene controller; a start elsewhere makes
     // it here, so that scene changes look the same.
     shellobjects::EnsureSceneController();
+    shellobjects::EnsureAdmanager();
     engine::SceneManager::LoadScene(options.startScene);
   } else {
     if (!options.startScene.empty())

@@ -13,14 +13,17 @@
 #include "app/Simulator.h"
 #include "bots/rules/PlainDeal.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/ui/Widgets.h"
 #include "platform/core/SqliteSettingsStore.h"
 #include "progress/FirstLaunch.h"
 #include "progress/UserPrefs.h"
 #include "scenes/Simulation.h"
+#include "services/Admanager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -43,6 +46,7 @@ void usage() {
       "  --fast K      game time runs K times faster (1 to 20; demonstrations and tests)\n"
       "  --log FILE    write every debug-log line to FILE\n"
       "  --language English|Hindi|Gujarati  choose the interface language (stored)\n"
+      "  --ads on|off  show the (simulated) ads or not (stored)\n"
       "window options:\n"
       "  --screenshot FILE --at SECONDS  --quit-after SECONDS  --bench-frames N\n"
       "  --window WIDTHxHEIGHT  --fullscreen  --software  --silent  --scene NAME\n"
@@ -60,6 +64,7 @@ struct TableOptions {
   int fast = 1;
   std::string logPath;
   std::string language;  // "English", "Hindi" or "Gujarati"; empty: as stored
+  std::string ads;       // "on" or "off"; empty: as stored
   // A table option was given: the window opens straight at the table.
   bool tableChosen = false;
 };
@@ -134,6 +139,13 @@ int parseTableOptions(const std::vector<std::string>& args, TableOptions& t) {
         return 2;
       }
       t.stake = int32_t(n);
+    } else if (arg == "--ads") {
+      if (!value(v)) return 2;
+      if (v != "on" && v != "off") {
+        std::fprintf(stderr, "lanternrook: --ads must be on or off (got \"%s\")\n", v.c_str());
+        return 2;
+      }
+      t.ads = v;
     } else if (arg == "--language") {
       if (!value(v)) return 2;
       if (v != "English" && v != "Hindi" && v != "Gujarati") {
@@ -258,6 +270,7 @@ int main(int argc, char** argv) {
   if (!setUpLog(table.logPath)) return 2;
   setUpPlayerData(table);
   if (!table.language.empty()) UserPrefs::Language = table.language;
+  if (!table.ads.empty()) engine::Settings::SetInt(Admanager::kAdsEnabledKey, table.ads == "on" ? 1 : 0);
   Dealer::deckCount = table.deckCount;
   Dealer::hasJoker = table.hasJoker;
   BoardManager::gameMode = table.mode;
@@ -272,6 +285,10 @@ int main(int argc, char** argv) {
       // Faster game time, except while the game is paused (a quit confirmation).
       if (fast > 1 && engine::Time::timeScale() != 0) engine::Time::setTimeScale(fast);
       if (!autoplay) return;
+      // An ad on screen is closed as soon as it can be.
+      for (const char* path : {"HouseInterstitial/Card/Close", "HouseRewarded/Card/Close"})
+        if (engine::GameObject* close = engine::GameObject::Find(path); close && close->activeInHierarchy())
+          if (auto* button = close->GetComponent<engine::Button>()) button->Click();
       if (Card* card = AutoplayHumanClick(HumanDriver::Bot)) card->OnCardClick();
     };
   }

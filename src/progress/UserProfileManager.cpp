@@ -62,13 +62,14 @@ void UserProfileManager::EditName() {
 }
 
 void UserProfileManager::RewardWatchVideoAd() {
-  if (!Admanager::Adsenabled) {
+  Admanager* ads = Admanager::Instance;
+  if (!Admanager::Adsenabled || !ads) {
     Toast::ShowToast("Rewarded Video not Available", Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
     return;
   }
   // The video may end on another thread: the reward is handed to the frame loop.
   auto life = lifetime();
-  Admanager::ShowRewardedvideo([this, life] {
+  ads->ShowRewardedvideo([this, life] {
     engine::MainThreadDispatcher::Enqueue([this, life] {
       if (life.expired()) return;
       if (Admanager::isrewarded) {

@@ -41,6 +41,10 @@ using engine::Vec3;
 
 namespace {
 
+// The top-right corner holds the ad banner (640 x 100 on the canvas): the
+// settings button and the trump badge sit below it.
+constexpr float kBannerRoom = 110;
+
 using scenekit::kCanvasSize;
 constexpr Vec2 kCardSize{140, 215};
 
@@ -359,7 +363,7 @@ void buildMenuControls(GameObject* canvas, GameSettings* settings) {
   image(overlay, "overlay", Color(1, 1, 1, 0.7f));
   overlay->AddComponent<engine::Button>()->onClick.AddListener(settings, &GameSettings::Toggle);
   // Below the settings button and the trump badge, at the right edge.
-  GameObject* panel = rect("MenuPanel", overlay, {420, 560}, {-240, -440, 0}, {1, 1});
+  GameObject* panel = rect("MenuPanel", overlay, {420, 560}, {-240, -440 - kBannerRoom, 0}, {1, 1});
   // It slides in from the right edge and fades up.
   scenekit::slideInFromRight(panel, "SlideIn", 480, 0.25f);
   image(panel, "popup/panel");
@@ -371,8 +375,8 @@ void buildMenuControls(GameObject* canvas, GameSettings* settings) {
   settings->Overlay = overlay;
   settings->animator = panel->GetComponent<engine::Animator>();
 
-  engine::Button* toggle =
-      scenekit::iconButton("SettingsButton", canvas, {96, 96}, {-70, -66, 0}, "icon/settings", {1, 1});
+  engine::Button* toggle = scenekit::iconButton("SettingsButton", canvas, {96, 96},
+                                                {-70, -66 - kBannerRoom, 0}, "icon/settings", {1, 1});
   toggle->onClick.AddListener(settings, &GameSettings::Toggle);
   settings->settinButtonImage = toggle->gameObject()->GetComponent<engine::Image>();
 
@@ -498,7 +502,7 @@ void BuildGameScene() {
   names->playerNamesString = std::string(BotNames::playerNamesString);
 
   // The trump badge, kept at the top-right corner once shown.
-  GameObject* badge = rect("HakamDisplay", canvas, {130, 130}, {-210, -76, 0}, {1, 1});
+  GameObject* badge = rect("HakamDisplay", canvas, {130, 130}, {-210, -76 - kBannerRoom, 0}, {1, 1});
   image(badge, "badge");
   image(rect("Suit", badge, {70, 70}), "")->preserveAspect = true;
   auto* hakam = GameObject::Create("HakamManager")->AddComponent<HakamManager>();

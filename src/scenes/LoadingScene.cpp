@@ -19,6 +19,7 @@ using scenekit::rect;
 
 void BuildLoadingScene() {
   shellobjects::EnsureSceneController();
+  shellobjects::EnsureAdmanager();
   shellobjects::AddSceneServices();
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->setSize(scenekit::kCanvasSize);

@@ -457,6 +457,7 @@ GameObject* buildLanguageChooser(GameObject* canvas, Settings* settings) {
 
 void BuildMainMenuScene() {
   shellobjects::EnsureSceneController();
+  shellobjects::EnsureAdmanager();
   // The profile first: a first start writes the starting values (sound on
   // among them) before the sound player reads them.
   auto* profile = GameObject::Create("Profile")->AddComponent<UserProfileManager>();

@@ -4,6 +4,10 @@
 #include "engine/GameObject.h"
 #include "motion/Rotator.h"
 #include "scenes/SceneKit.h"
+#include "services/Admanager.h"
+#include "services/SecondaryBannerAds.h"
+#include "services/SecondaryInterstitialAds.h"
+#include "services/SecondaryRewardedAds.h"
 #include "shell/LocalizationManager.h"
 #include "shell/LocalizedText.h"
 #include "shell/SceneController.h"
@@ -50,6 +54,22 @@ SceneController* EnsureSceneController() {
   controller->loadingScreen = buildLoadingScreen(root);
   controller->loadingScreen->SetActive(false);
   return controller;
+}
+
+Admanager* EnsureAdmanager() {
+  if (Admanager::Instance) return Admanager::Instance;
+  GameObject* root = GameObject::Create("Admanager");
+  // Wired up before any of its creation steps run: the adapters first, so
+  // that they are ready when the advertising component starts them.
+  root->SetActive(false);
+  auto* interstitial = root->AddComponent<SecondaryInterstitialAds>();
+  auto* rewarded = root->AddComponent<SecondaryRewardedAds>();
+  root->AddComponent<SecondaryBannerAds>();
+  auto* ads = root->AddComponent<Admanager>();
+  ads->interstitial = interstitial;
+  ads->rewarded = rewarded;
+  root->SetActive(true);
+  return ads;
 }
 
 void AddSceneServices() {

@@ -9,12 +9,16 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Widgets.h"
 
+class Admanager;
 class SceneController;
 
 namespace shellobjects {
 
 // The kept scene controller with its loading overlay; made when none exists.
 SceneController* EnsureSceneController();
+// The kept advertising component with the secondary network's adapters on its
+// object; made when none exists.
+Admanager* EnsureAdmanager();
 // The translation manager (filled with the translation table) and the sound
 // player of the scene being built.
 void AddSceneServices();

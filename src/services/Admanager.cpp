@@ -1,15 +1,532 @@
 #include "services/Admanager.h"
 
-bool Admanager::isInternetAvailabel() { return internet_; }
-void Admanager::noteInternetAvailable(bool available) { internet_ = available; }
+#include <algorithm>
+#include <utility>
 
-void Admanager::RequestBanner() {}
-void Admanager::ShowBanner() {}
-void Admanager::HideBanner() {}
-void Admanager::DestroyBanner() {}
-void Admanager::ShowInterstitial() {}
-void Admanager::ShowSplashInterstitial() {}
-void Admanager::ShowRewardedvideo(std::function<void()> callback) {
+#include "engine/Application.h"
+#include "engine/Dispatcher.h"
+#include "engine/GameObject.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "services/SecondaryInterstitialAds.h"
+#include "services/SecondaryReportRelay.h"
+#include "services/SecondaryRewardedAds.h"
+#include "shell/Loading.h"
+#include "shell/Toast.h"
+
+using engine::ads::AdError;
+using engine::ads::InterstitialAd;
+using engine::ads::RewardedAd;
+
+namespace {
+
+// The primary network's published test ad units (Android, iOS).
+const char* const kTestBannerAndroid = "ca-app-pub-3940256099942544/6300978111";
+const char* const kTestBannerIOS = "ca-app-pub-3940256099942544/2934735716";
+const char* const kTestInterstitialAndroid = "ca-app-pub-3940256099942544/1033173712";
+const char* const kTestInterstitialIOS = "ca-app-pub-3940256099942544/4411468910";
+const char* const kTestRewardedAndroid = "ca-app-pub-3940256099942544/5224354917";
+const char* const kTestRewardedIOS = "ca-app-pub-3940256099942544/1712485313";
+
+// The app's own ad units of a format: "lanternrook-<format>-1" .. "-<count>".
+std::vector<std::string> ownUnits(const std::string& format, int count) {
+  std::vector<std::string> units;
+  for (int i = 1; i <= count; ++i) units.push_back("lanternrook-" + format + "-" + std::to_string(i));
+  return units;
+}
+
+void readList(const char* key, std::vector<std::string>& into) {
+  if (engine::Settings::HasKey(key)) into = Admanager::ParseIdList(engine::Settings::GetString(key));
+}
+
+void readFlag(const char* key, bool& into) {
+  if (engine::Settings::HasKey(key)) into = engine::Settings::GetInt(key) != 0;
+}
+
+void readText(const char* key, std::string& into) {
+  if (engine::Settings::HasKey(key)) into = engine::Settings::GetString(key);
+}
+
+std::vector<std::string> firstOf(const std::vector<std::string>& list) {
+  return list.empty() ? std::vector<std::string>{} : std::vector<std::string>{list.front()};
+}
+
+bool onIPhone() {
+  const std::string platform = engine::Application::platform();
+  return platform == "iOS" || platform == "IPhonePlayer";
+}
+
+}  // namespace
+
+Admanager::Admanager()
+    : banner_id(ownUnits("banner", 3)),
+      splash_interstitial_id(ownUnits("splash", 3)),
+      interstitial_id(ownUnits("interstitial", 3)),
+      rewareded_id(ownUnits("rewarded", 3)),
+      test_banner_id{kTestBannerAndroid, kTestBannerIOS},
+      test_splash_interstitial_id{kTestInterstitialAndroid, kTestInterstitialIOS},
+      test_interstitial_id{kTestInterstitialAndroid, kTestInterstitialIOS},
+      test_rewareded_id{kTestRewardedAndroid, kTestRewardedIOS},
+      life_(lifetime()),
+      relay_(SecondaryReportRelay::Attach(this, nullptr, nullptr)) {}
+
+Admanager::~Admanager() { relay_->Detach(); }
+
+std::string Admanager::GooglePlayPrefix(std::string_view host) {
+  return "https://" + std::string(host) + "/store/apps/details?id=";
+}
+
+std::string Admanager::GalaxyStorePrefix(std::string_view host) {
+  return "https://" + std::string(host) + "/detail/";
+}
+
+std::vector<std::string> Admanager::ParseIdList(std::string_view text) {
+  std::vector<std::string> ids;
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    std::string_view part = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    const size_t first = part.find_first_not_of(" \t");
+    if (first == std::string_view::npos) continue;
+    part = part.substr(first, part.find_last_not_of(" \t") - first + 1);
+    ids.emplace_back(part);
+  }
+  return ids;
+}
+
+void Admanager::readSettings() {
+  readList(kBannerIdsKey, banner_id);
+  readList(kSplashInterstitialIdsKey, splash_interstitial_id);
+  readList(kInterstitialIdsKey, interstitial_id);
+  readList(kRewardedIdsKey, rewareded_id);
+  readList(kTestBannerIdsKey, test_banner_id);
+  readList(kTestSplashInterstitialIdsKey, test_splash_interstitial_id);
+  readList(kTestInterstitialIdsKey, test_interstitial_id);
+  readList(kTestRewardedIdsKey, test_rewareded_id);
+  readFlag(kTestAdsKey, TestAds);
+  readText(kAndroidGameIdKey, _androidGameId);
+  readText(kIOSGameIdKey, _iOSGameId);
+  readFlag(kTestModeKey, _testMode);
+  readFlag(kSamsungKey, isSamsung);
+}
+
+void Admanager::Awake() {
+  if (!MakeSingleton(this)) return;
+  engine::SceneManager::DontDestroyOnLoad(gameObject());
+  readSettings();
+  // The player's (or the tester's) switch; the remote settings may turn ads
+  // off later too.
+  if (engine::Settings::GetInt(kAdsEnabledKey, 1) == 0) Adsenabled = false;
+  // The primary network raises its events on the main thread.
+  engine::ads::Networks::primary().Initialize([] {});
+  if (TestAds) {
+    banner_id = firstOf(test_banner_id);
+    splash_interstitial_id = firstOf(test_splash_interstitial_id);
+    interstitial_id = firstOf(test_interstitial_id);
+    rewareded_id = firstOf(test_rewareded_id);
+  }
+  _gameId = onIPhone() ? _iOSGameId : _androidGameId;
+  engine::ads::Networks::secondary().Initialize(_gameId, _testMode, relay_);
+  if (interstitial) interstitial->LoadAd();
+  RequestSplashInterstitial();
+  updatedpackage = engine::Application::identifier();
+  engine::Application::setTargetFrameRate(kTargetFrameRate);
+  engine::Application::setScreenNeverSleeps(true);
+  url = isSamsung ? GalaxyStorePrefix(engine::Settings::GetString(kGalaxyHostKey, kDefaultGalaxyHost))
+                  : GooglePlayPrefix(engine::Settings::GetString(kGooglePlayHostKey, kDefaultGooglePlayHost));
+  engine::Log::SetEnabled(false);
+  probe();
+}
+
+void Admanager::Start() {
+  if (Instance != this) return;
+  // The first read sees the result held before any probe finished.
+  if (isInternetAvailabel()) {
+    RequestInterstitial();
+    RequestRewardedvedio();
+    if (rewarded) rewarded->LoadAd();
+  }
+}
+
+// ---- connectivity
+
+bool Admanager::isInternetAvailabel() {
+  const bool held = _isNetAvailable;
+  if (Instance) Instance->probe();
+  return held;
+}
+
+void Admanager::noteInternetAvailable(bool available) { _isNetAvailable = available; }
+
+void Admanager::probe() {
+  if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+  StartSequence(checkInternetConnection([](bool available) { _isNetAvailable = available; }));
+}
+
+engine::Sequence Admanager::checkInternetConnection(std::function<void(bool)> callback) {
+  std::shared_ptr<engine::HttpOperation> request = engine::Http::Get(Loading::ProbeUrl());
+  engine::HttpOperation* op = request.get();
+  co_await engine::WaitUntil([op] { return op->isDone(); });
+  if (callback) callback(op->response().ok());
+}
+
+// ---- banner
+
+void Admanager::RequestBanner() {
+  if (_bannerIndex < 0 || _bannerIndex >= int32_t(banner_id.size())) _bannerIndex = 0;
+  if (_bannerView) {
+    _bannerView->Destroy();
+    _bannerView.reset();
+  }
+  if (banner_id.empty()) return;
+  _bannerView =
+      engine::ads::Networks::primary().CreateBanner(banner_id[size_t(_bannerIndex)], bannersize, bannerpos);
+  if (!_bannerView) return;
+  attachBannerReactions(_bannerView);
+  _bannerView->LoadAd(createAdRequest());
+}
+
+void Admanager::attachBannerReactions(const std::shared_ptr<engine::ads::BannerView>& view) {
+  std::weak_ptr<engine::ads::BannerView> weak = view;
+  auto life = life_;
+  // Reports of a view that has been replaced or disposed since are dropped.
+  auto current = [this, life, weak] {
+    std::shared_ptr<engine::ads::BannerView> keep = life.expired() ? nullptr : weak.lock();
+    return keep && keep == _bannerView ? keep : nullptr;
+  };
+  view->loaded = [this, current] {
+    auto keep = current();
+    if (!keep) return;
+    engine::Log::Write("Banner view loaded an ad with response : " + keep->adUnitId());
+    _bannerIndex = 0;
+    OnAdLoadedEvent.Invoke();
+  };
+  view->loadFailed = [this, current](const AdError& error) {
+    auto keep = current();
+    if (!keep) return;
+    engine::Log::Write("Banner view failed to load an ad with error : " + error.message);
+    ++_bannerIndex;
+    if (_bannerIndex < int32_t(banner_id.size())) {
+      RequestBanner();
+      OnAdFailedToLoadEvent.Invoke();
+    } else {
+      _bannerIndex = 0;
+    }
+  };
+  view->events.opened = [this, current] {
+    if (current()) OnAdOpeningEvent.Invoke();
+  };
+  view->events.closed = [this, current] {
+    if (current()) OnAdClosedEvent.Invoke();
+  };
+  view->events.impression = [] { engine::Log::Write("Banner view recorded an impression."); };
+  view->events.clicked = [] { engine::Log::Write("Banner view was clicked."); };
+  view->events.paid = [](const engine::ads::AdValue& value) {
+    engine::Log::Write("Banner view paid " + std::to_string(value.valueMicros) + " " + value.currencyCode +
+                       ".");
+  };
+}
+
+void Admanager::ShowBanner() {
+  if (_bannerView) _bannerView->Show();
+}
+
+void Admanager::HideBanner() {
+  if (_bannerView) _bannerView->Hide();
+}
+
+void Admanager::DestroyBanner() {
+  if (!_bannerView) return;
+  _bannerView->Destroy();
+  _bannerView.reset();
+}
+
+// ---- full-screen waterfalls
+
+std::vector<std::string>& Admanager::ids(Format f) {
+  switch (f) {
+    case Format::Splash:
+      return splash_interstitial_id;
+    case Format::Interstitial:
+      return interstitial_id;
+    case Format::Rewarded:
+      break;
+  }
+  return rewareded_id;
+}
+
+int32_t& Admanager::index(Format f) {
+  switch (f) {
+    case Format::Splash:
+      return _splashInterstitialIndex;
+    case Format::Interstitial:
+      return _interstitialIndex;
+    case Format::Rewarded:
+      break;
+  }
+  return _rewardedIndex;
+}
+
+namespace {
+const char* formatName(int f) {
+  static const char* const names[] = {"splash interstitial", "interstitial", "rewarded"};
+  return names[f];
+}
+}  // namespace
+
+void Admanager::RequestSplashInterstitial() { request(Format::Splash); }
+void Admanager::RequestInterstitial() { request(Format::Interstitial); }
+void Admanager::RequestRewardedvedio() { request(Format::Rewarded); }
+
+void Admanager::request(Format f) {
+  Waterfall& w = waterfalls_[int(f)];
+  if (w.pausing) {
+    w.pausing = false;
+    StopSequence(w.pause);
+  }
+  std::vector<std::string>& list = ids(f);
+  int32_t& i = index(f);
+  if (i < 0 || i >= int32_t(list.size())) {
+    if (f == Format::Rewarded) {
+      if (rewarded) rewarded->LoadAd();
+    } else if (interstitial) {
+      interstitial->LoadAd();
+    }
+    i = 0;
+  }
+  // An empty list: the secondary ad stands in for the format.
+  if (list.empty()) return;
+  const std::string& id = list[size_t(i)];
+  engine::ads::PrimaryNetwork& network = engine::ads::Networks::primary();
+  auto life = life_;
+  if (f == Format::Rewarded) {
+    network.LoadRewarded(id, createAdRequest(),
+                         [this, life](std::shared_ptr<RewardedAd> ad, const AdError* error) {
+                           if (life.expired()) return;
+                           if (!ad) return loadFailed(Format::Rewarded, error ? error->message : "no ad");
+                           engine::Log::Write("Rewarded ad loaded with response : " + ad->adUnitId());
+                           _rewardedAd = ad;
+                           _rewardedIndex = 0;
+                           loaded(Format::Rewarded);
+                           attachRewardedReactions(ad);
+                         });
+    return;
+  }
+  std::shared_ptr<InterstitialAd>& slot = f == Format::Splash ? _splashInterstitialAd : _interstitialAd;
+  if (slot) slot->Destroy();
+  network.LoadInterstitial(
+      id, createAdRequest(), [this, life, f](std::shared_ptr<InterstitialAd> ad, const AdError* error) {
+        if (life.expired()) return;
+        if (!ad) return loadFailed(f, error ? error->message : "no ad");
+        engine::Log::Write(std::string(formatName(int(f))) + " ad loaded with response : " + ad->adUnitId());
+        (f == Format::Splash ? _splashInterstitialAd : _interstitialAd) = ad;
+        index(f) = 0;
+        loaded(f);
+        if (f == Format::Splash)
+          attachSplashReactions(ad);
+        else
+          attachInterstitialReactions(ad);
+      });
+}
+
+void Admanager::loaded(Format f) { waterfalls_[int(f)].nextPause = kFirstPassPauseSeconds; }
+
+void Admanager::loadFailed(Format f, const std::string& message) {
+  engine::Log::Write(std::string(formatName(int(f))) + " ad failed to load an ad with error : " + message);
+  engine::MainThreadDispatcher::Enqueue([this, life = life_, f] {
+    if (life.expired()) return;
+    int32_t& i = index(f);
+    ++i;
+    if (i < int32_t(ids(f).size())) return request(f);
+    // A whole pass failed: the next one waits.
+    i = 0;
+    Waterfall& w = waterfalls_[int(f)];
+    if (w.pausing) StopSequence(w.pause);
+    const float seconds = w.nextPause;
+    w.nextPause = std::min(seconds * 2, kMaxPassPauseSeconds);
+    w.pausing = true;
+    w.pause = StartSequence(passPause(f, seconds));
+  });
+}
+
+engine::Sequence Admanager::passPause(Format f, float seconds) {
+  co_await engine::WaitForSecondsRealtime(seconds);
+  waterfalls_[int(f)].pausing = false;
+  request(f);
+}
+
+// ---- show-time reactions
+
+namespace {
+
+void logOnly(engine::ads::AdEvents& events, const std::string& what) {
+  events.impression = [what] { engine::Log::Write(what + " ad recorded an impression."); };
+  events.clicked = [what] { engine::Log::Write(what + " ad was clicked."); };
+  events.paid = [what](const engine::ads::AdValue& value) {
+    engine::Log::Write(what + " ad paid " + std::to_string(value.valueMicros) + " " + value.currencyCode +
+                       ".");
+  };
+}
+
+}  // namespace
+
+void Admanager::attachSplashReactions(const std::shared_ptr<InterstitialAd>& ad) {
+  std::weak_ptr<InterstitialAd> weak = ad;
+  auto life = life_;
+  ad->events.opened = [this, life] {
+    if (!life.expired()) OnAdOpeningEvent.Invoke();
+  };
+  ad->events.closed = [this, life, weak] {
+    if (life.expired()) return;
+    auto keep = weak.lock();
+    OnAdClosedEvent.Invoke();
+    _splashInterstitialIndex = 0;
+    Callback callback = _splashinterstitialcallback;
+    if (callback) callback();
+  };
+  ad->events.failedToShow = [this, life](const AdError& error) {
+    if (life.expired()) return;
+    engine::Log::Write("Splash interstitial ad failed to open full screen content with error : " +
+                       error.message);
+    engine::MainThreadDispatcher::Enqueue([this, life] {
+      if (!life.expired()) _splashInterstitialIndex = 0;
+    });
+  };
+  logOnly(ad->events, "Splash interstitial");
+}
+
+void Admanager::attachInterstitialReactions(const std::shared_ptr<InterstitialAd>& ad) {
+  auto life = life_;
+  ad->events.opened = [this, life] {
+    if (!life.expired()) OnAdOpeningEvent.Invoke();
+  };
+  ad->events.closed = [this, life] {
+    if (life.expired()) return;
+    OnAdClosedEvent.Invoke();
+    engine::MainThreadDispatcher::Enqueue([this, life] {
+      if (life.expired()) return;
+      _interstitialIndex = 0;
+      Callback callback = _interstitialcallback;
+      if (callback) callback();
+      RequestInterstitial();
+    });
+  };
+  ad->events.failedToShow = [this, life](const AdError& error) {
+    if (life.expired()) return;
+    engine::Log::Write("Interstitial ad failed to open full screen content with error : " + error.message);
+    engine::MainThreadDispatcher::Enqueue([this, life] {
+      if (life.expired()) return;
+      _interstitialIndex = 0;
+      RequestInterstitial();
+    });
+  };
+  logOnly(ad->events, "Interstitial");
+}
+
+void Admanager::attachRewardedReactions(const std::shared_ptr<RewardedAd>& ad) {
+  std::weak_ptr<RewardedAd> weak = ad;
+  auto life = life_;
+  ad->events.opened = [this, life] {
+    if (!life.expired()) OnAdOpeningEvent.Invoke();
+  };
+  ad->events.closed = [this, life] {
+    if (life.expired()) return;
+    OnAdClosedEvent.Invoke();
+    engine::MainThreadDispatcher::Enqueue([this, life] {
+      if (life.expired()) return;
+      _rewardedIndex = 0;
+      Callback callback = _rewardedcallback;
+      if (callback) callback();
+      RequestRewardedvedio();
+    });
+  };
+  ad->events.failedToShow = [this, life, weak](const AdError& error) {
+    if (life.expired()) return;
+    auto keep = weak.lock();
+    engine::Log::Write("Rewarded ad failed to open full screen content with error : " + error.message);
+    _rewardedIndex = 0;
+    RequestRewardedvedio();
+  };
+  logOnly(ad->events, "Rewarded");
+}
+
+// ---- show operations
+
+void Admanager::ShowSplashInterstitial(Callback callback) {
+  _splashinterstitialcallback = std::move(callback);
+  _splashInterstitialIndex = 0;
+  if (!_splashInterstitialAd) return;
+  if (_splashInterstitialAd->CanShowAd()) {
+    _splashInterstitialAd->Show();
+  } else if (int_loaded && interstitial) {
+    interstitial->ShowAd();
+  } else {
+    Callback run = _splashinterstitialcallback;
+    if (run) run();
+    RequestSplashInterstitial();
+  }
+}
+
+void Admanager::ShowInterstitial(Callback callback) {
+  _interstitialcallback = std::move(callback);
+  _interstitialIndex = 0;
+  if (!_interstitialAd) {
+    engine::Log::Write("StackTraceError: ShowInterstitial: no interstitial ad has loaded yet");
+    return;
+  }
+  if (_interstitialAd->CanShowAd()) {
+    _interstitialAd->Show();
+    RequestInterstitial();
+  } else if (int_loaded && interstitial) {
+    interstitial->ShowAd();
+  } else {
+    Callback run = _interstitialcallback;
+    if (run) run();
+    RequestInterstitial();
+  }
+}
+
+void Admanager::ShowRewardedvideo(Callback callback) {
+  _rewardedcallback = std::move(callback);
+  _rewardedIndex = 0;
   isrewarded = false;
-  if (callback) callback();
+  if (_rewardedAd && _rewardedAd->CanShowAd()) {
+    _rewardedAd->Show([](const engine::ads::Reward&) { isrewarded = true; });
+    RequestRewardedvedio();
+  } else if (rew_loaded && rewarded) {
+    rewarded->ShowAd();
+  } else {
+    Toast::ShowToast(kNoRewardedToast, Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+    Callback run = _rewardedcallback;
+    if (run) run();
+    RequestRewardedvedio();
+  }
+}
+
+void Admanager::DestroySplashInterstitialAd() {
+  if (_splashInterstitialAd) _splashInterstitialAd->Destroy();
+}
+
+void Admanager::DestroyInterstitialAd() {
+  if (_interstitialAd) _interstitialAd->Destroy();
+}
+
+engine::ads::AdRequest Admanager::createAdRequest() const { return {}; }
+
+// ---- secondary network initialisation (reported on any thread)
+
+void Admanager::OnInitializationComplete() {
+  engine::MainThreadDispatcher::Enqueue([life = life_] {
+    if (!life.expired()) engine::Log::Write("Secondary ad network initialization complete.");
+  });
+}
+
+void Admanager::OnInitializationFailed(engine::ads::InitializationError error, const std::string& message) {
+  engine::MainThreadDispatcher::Enqueue([life = life_, error, message] {
+    if (!life.expired())
+      engine::Log::Write("Secondary ad network initialization failed: " + std::to_string(int(error)) + " - " +
+                         message);
+  });
 }

@@ -57,7 +57,7 @@ void CustomeTable::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker
   if (betAmt == 0) betAmt = MenuBehavior::chooseBootValue();
   BoardManager::betAmount = betAmt;
   SceneController::LoadScene(SceneController::GAME);
-  if (Admanager::Adsenabled) Admanager::ShowInterstitial();
+  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
 }
 
 void CustomeTable::OnCloned(const engine::CloneMap& map) {

@@ -57,5 +57,5 @@ engine::Sequence Loading::LoadHomePanel() {
   co_await engine::WaitForSeconds(5.0f);
   engine::SceneManager::LoadScene("MainMenu");
   if (slider_) slider_->SetValue(0.9f);
-  if (Admanager::Adsenabled) Admanager::ShowSplashInterstitial();
+  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowSplashInterstitial();
 }

@@ -124,7 +124,7 @@ void MenuBehavior::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker
   if (betAmt == 0) betAmt = chooseBootValue();
   BoardManager::betAmount = betAmt;
   SceneController::LoadScene(SceneController::GAME);
-  if (Admanager::Adsenabled) Admanager::ShowInterstitial();
+  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
 }
 
 void MenuBehavior::Update() {

@@ -70,7 +70,7 @@ void SceneController::OnSceneLoded(const std::string& sceneName) {
   ChangeBackground();
   if (sceneName == GAME) ChangeTable();
   isLoading = false;
-  if (sceneName == MAINMENU) Admanager::DestroyBanner();
+  if (auto* ads = Admanager::Instance; ads && sceneName == MAINMENU) ads->DestroyBanner();
 }
 
 void SceneController::ChangeBackground() {

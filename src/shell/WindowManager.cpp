@@ -22,5 +22,5 @@ void WindowManager::DoConfirmQuitNo() {
 void WindowManager::DoConfirmQuitYes() {
   engine::Time::setTimeScale(1);
   SceneController::LoadScene(SceneController::MAINMENU);
-  if (Admanager::Adsenabled) Admanager::ShowInterstitial();
+  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
 }

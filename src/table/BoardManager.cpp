@@ -40,7 +40,11 @@ void BoardManager::Start() {
   engine::Log::Write("banner ads ");
   if (Admanager::Adsenabled) {
     engine::Log::Write("banner ads show");
-    Admanager::RequestBanner();
+    if (auto* ads = Admanager::Instance) {
+      ads->bannerpos = engine::ads::AdPosition::TopRight;
+      ads->bannersize = engine::ads::AdSize::Banner();
+      ads->RequestBanner();
+    }
   }
 }
 

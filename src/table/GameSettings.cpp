@@ -24,21 +24,21 @@ void GameSettings::Update() {
 void GameSettings::OnExitClick() {
   if (warningText) warningText->text = "Are You Sure You Want To Quit!";
   engine::Time::setTimeScale(0);
-  Admanager::HideBanner();
+  if (auto* ads = Admanager::Instance) ads->HideBanner();
 }
 
 void GameSettings::DoConfirmQuitYes() {
   engine::Time::setTimeScale(1);
   SceneController::LoadScene("MainMenu");
-  Admanager::DestroyBanner();
-  if (Admanager::Adsenabled) Admanager::ShowInterstitial();
+  if (auto* ads = Admanager::Instance) ads->DestroyBanner();
+  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
 }
 
 void GameSettings::DoConfirmQuitNo() {
   engine::Time::setTimeScale(1);
   // The confirmation closes with its answer.
   if (exit) exit->SetActive(false);
-  Admanager::ShowBanner();
+  if (auto* ads = Admanager::Instance) ads->ShowBanner();
 }
 
 void GameSettings::Toggle() {
@@ -48,12 +48,12 @@ void GameSettings::Toggle() {
     // Shown first: the slide runs on a visible panel.
     if (Overlay) Overlay->SetActive(true);
     if (animator) animator->SetBool("SlideIn", slideIn);
-    Admanager::HideBanner();
+    if (auto* ads = Admanager::Instance) ads->HideBanner();
   } else {
     if (animator) animator->SetBool("SlideIn", slideIn);
     if (settinButtonImage) settinButtonImage->sprite = slideOutImg;
     if (Overlay) Overlay->SetActive(false);
-    Admanager::ShowBanner();
+    if (auto* ads = Admanager::Instance) ads->ShowBanner();
   }
 }
 
@@ -64,7 +64,7 @@ void GameSettings::NextRound() {
   } else {
     SceneController::LoadScene("Game");
   }
-  Admanager::DestroyBanner();
+  if (auto* ads = Admanager::Instance) ads->DestroyBanner();
 }
 
 void GameSettings::OnCloned(const engine::CloneMap& map) {

@@ -110,7 +110,7 @@ void ScoreBoard::ShowScoreBoard() {
 }
 
 engine::Sequence ScoreBoard::ShowAnimation() {
-  Admanager::HideBanner();
+  if (auto* ads = Admanager::Instance) ads->HideBanner();
   const Score& winner = winnerTeam == 1 ? team1Score : team2Score;
   if (winnerTeam == 1) {
     SoundManager::PlayEffect(Enums::Sound::GameAward);
@@ -124,7 +124,7 @@ engine::Sequence ScoreBoard::ShowAnimation() {
     winnerAnimationPanelText->text = std::string(ScoreRules::headlineText(winnerTeam, isMindiKot));
   if (winAniInfoText) winAniInfoText->text = ScoreRules::winnerDetailText(winnerTeam, winner);
   if (winnerAnimationPopup) winnerAnimationPopup->SetActive(true);
-  if (Admanager::Adsenabled) Admanager::ShowInterstitial();
+  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
   co_await engine::WaitForSeconds(4.0f);
   if (winnerAnimationPopup) winnerAnimationPopup->SetActive(false);
   if (scoreBoardPopup) scoreBoardPopup->SetActive(true);

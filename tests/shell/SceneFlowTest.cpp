@@ -370,11 +370,17 @@ TEST_F(StartUpTest, TheProbeChoosesTheToastAndTheMenuOpensFiveSecondsAfterTheBar
     EXPECT_EQ(engine::SceneManager::activeSceneName(), SceneController::MAINMENU);
     EXPECT_EQ(menuBuilds, 1);
 
-    ASSERT_EQ(c.http->urls.size(), 1u);
-    EXPECT_EQ(c.http->urls[0], "https://probe.invalid/") << "the stored probe address";
+    // The start-up screen's probe and the ad manager's (on creation and on
+    // its first frame) all ask the stored address.
+    ASSERT_FALSE(c.http->urls.empty());
+    for (const std::string& u : c.http->urls)
+      EXPECT_EQ(u, "https://probe.invalid/") << "the stored probe address";
     EXPECT_EQ(log.contains(kOffline), c.toast == kOffline);
     EXPECT_EQ(log.contains(kWelcome), c.toast == kWelcome);
-    EXPECT_EQ(Admanager::isInternetAvailabel(), c.online);
+    // A probe that never answers leaves the held result as it was.
+    if (c.toast) {
+      EXPECT_EQ(Admanager::isInternetAvailabel(), c.online);
+    }
   }
 }
 
