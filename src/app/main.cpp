@@ -24,6 +24,7 @@
 #include "progress/UserPrefs.h"
 #include "scenes/Simulation.h"
 #include "services/Admanager.h"
+#include "shell/Loading.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -47,6 +48,7 @@ void usage() {
       "  --log FILE    write every debug-log line to FILE\n"
       "  --language English|Hindi|Gujarati  choose the interface language (stored)\n"
       "  --ads on|off  show the (simulated) ads or not (stored)\n"
+      "  --probe-url URL  the address the connectivity check asks (stored)\n"
       "window options:\n"
       "  --screenshot FILE --at SECONDS  --quit-after SECONDS  --bench-frames N\n"
       "  --window WIDTHxHEIGHT  --fullscreen  --software  --silent  --scene NAME\n"
@@ -65,6 +67,7 @@ struct TableOptions {
   std::string logPath;
   std::string language;  // "English", "Hindi" or "Gujarati"; empty: as stored
   std::string ads;       // "on" or "off"; empty: as stored
+  std::string probeUrl;  // the connectivity check's address; empty: as stored
   // A table option was given: the window opens straight at the table.
   bool tableChosen = false;
 };
@@ -139,6 +142,9 @@ int parseTableOptions(const std::vector<std::string>& args, TableOptions& t) {
         return 2;
       }
       t.stake = int32_t(n);
+    } else if (arg == "--probe-url") {
+      if (!value(v)) return 2;
+      t.probeUrl = v;
     } else if (arg == "--ads") {
       if (!value(v)) return 2;
       if (v != "on" && v != "off") {
@@ -270,6 +276,7 @@ int main(int argc, char** argv) {
   if (!setUpLog(table.logPath)) return 2;
   setUpPlayerData(table);
   if (!table.language.empty()) UserPrefs::Language = table.language;
+  if (!table.probeUrl.empty()) engine::Settings::SetString(Loading::kProbeUrlKey, table.probeUrl);
   if (!table.ads.empty()) engine::Settings::SetInt(Admanager::kAdsEnabledKey, table.ads == "on" ? 1 : 0);
   Dealer::deckCount = table.deckCount;
   Dealer::hasJoker = table.hasJoker;
