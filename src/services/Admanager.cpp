@@ -370,86 +370,82 @@ void logOnly(engine::ads::AdEvents& events, const std::string& what) {
   };
 }
 
+// When the work after a close or a failed show is done: at once, the ad held
+// meanwhile (the work may replace it), or in the next dispatcher pass.
+enum class Run { AtOnce, NextPass };
+
+// How a full-screen format reacts while its ad is shown. Opened and closed
+// raise the component's events. After the close the format's index goes back
+// to the first id and its callback runs; after a failed show (logged) only the
+// index goes back; both then ask for the next ad when `requestAgain` is set.
+struct ShowReactions {
+  const char* name;  // in the log texts
+  int32_t Admanager::*index;
+  Admanager::Callback Admanager::*callback;
+  void (Admanager::*requestAgain)();  // or none
+  Run afterClose;
+  Run afterFailure;
+};
+
+using Life = std::weak_ptr<const engine::Component* const>;
+
+void runAfter(Run when, const Life& life, std::function<void()> work) {
+  if (when == Run::AtOnce) return work();
+  engine::MainThreadDispatcher::Enqueue([life, work = std::move(work)] {
+    if (!life.expired()) work();
+  });
+}
+
+template <class Ad>
+void attachShowReactions(Admanager* ads, const Life& life, const std::shared_ptr<Ad>& ad,
+                         const ShowReactions& how) {
+  std::weak_ptr<Ad> weak = ad;
+  ad->events.opened = [ads, life] {
+    if (!life.expired()) ads->OnAdOpeningEvent.Invoke();
+  };
+  ad->events.closed = [ads, life, weak, how] {
+    if (life.expired()) return;
+    const auto keep = how.afterClose == Run::AtOnce ? weak.lock() : nullptr;
+    ads->OnAdClosedEvent.Invoke();
+    runAfter(how.afterClose, life, [ads, how] {
+      ads->*how.index = 0;
+      // A copy: the callback may start another show that replaces it.
+      Admanager::Callback callback = ads->*how.callback;
+      if (callback) callback();
+      if (how.requestAgain) (ads->*how.requestAgain)();
+    });
+  };
+  ad->events.failedToShow = [ads, life, weak, how](const AdError& error) {
+    if (life.expired()) return;
+    const auto keep = how.afterFailure == Run::AtOnce ? weak.lock() : nullptr;
+    engine::Log::Write(std::string(how.name) +
+                       " ad failed to open full screen content with error : " + error.message);
+    runAfter(how.afterFailure, life, [ads, how] {
+      ads->*how.index = 0;
+      if (how.requestAgain) (ads->*how.requestAgain)();
+    });
+  };
+  logOnly(ad->events, how.name);
+}
+
 }  // namespace
 
 void Admanager::attachSplashReactions(const std::shared_ptr<InterstitialAd>& ad) {
-  std::weak_ptr<InterstitialAd> weak = ad;
-  auto life = life_;
-  ad->events.opened = [this, life] {
-    if (!life.expired()) OnAdOpeningEvent.Invoke();
-  };
-  ad->events.closed = [this, life, weak] {
-    if (life.expired()) return;
-    auto keep = weak.lock();
-    OnAdClosedEvent.Invoke();
-    _splashInterstitialIndex = 0;
-    Callback callback = _splashinterstitialcallback;
-    if (callback) callback();
-  };
-  ad->events.failedToShow = [this, life](const AdError& error) {
-    if (life.expired()) return;
-    engine::Log::Write("Splash interstitial ad failed to open full screen content with error : " +
-                       error.message);
-    engine::MainThreadDispatcher::Enqueue([this, life] {
-      if (!life.expired()) _splashInterstitialIndex = 0;
-    });
-  };
-  logOnly(ad->events, "Splash interstitial");
+  attachShowReactions(this, life_, ad,
+                      {"Splash interstitial", &Admanager::_splashInterstitialIndex,
+                       &Admanager::_splashinterstitialcallback, nullptr, Run::AtOnce, Run::NextPass});
 }
 
 void Admanager::attachInterstitialReactions(const std::shared_ptr<InterstitialAd>& ad) {
-  auto life = life_;
-  ad->events.opened = [this, life] {
-    if (!life.expired()) OnAdOpeningEvent.Invoke();
-  };
-  ad->events.closed = [this, life] {
-    if (life.expired()) return;
-    OnAdClosedEvent.Invoke();
-    engine::MainThreadDispatcher::Enqueue([this, life] {
-      if (life.expired()) return;
-      _interstitialIndex = 0;
-      Callback callback = _interstitialcallback;
-      if (callback) callback();
-      RequestInterstitial();
-    });
-  };
-  ad->events.failedToShow = [this, life](const AdError& error) {
-    if (life.expired()) return;
-    engine::Log::Write("Interstitial ad failed to open full screen content with error : " + error.message);
-    engine::MainThreadDispatcher::Enqueue([this, life] {
-      if (life.expired()) return;
-      _interstitialIndex = 0;
-      RequestInterstitial();
-    });
-  };
-  logOnly(ad->events, "Interstitial");
+  attachShowReactions(this, life_, ad,
+                      {"Interstitial", &Admanager::_interstitialIndex, &Admanager::_interstitialcallback,
+                       &Admanager::RequestInterstitial, Run::NextPass, Run::NextPass});
 }
 
 void Admanager::attachRewardedReactions(const std::shared_ptr<RewardedAd>& ad) {
-  std::weak_ptr<RewardedAd> weak = ad;
-  auto life = life_;
-  ad->events.opened = [this, life] {
-    if (!life.expired()) OnAdOpeningEvent.Invoke();
-  };
-  ad->events.closed = [this, life] {
-    if (life.expired()) return;
-    OnAdClosedEvent.Invoke();
-    engine::MainThreadDispatcher::Enqueue([this, life] {
-      if (life.expired()) return;
-      _rewardedIndex = 0;
-      Callback callback = _rewardedcallback;
-      if (callback) callback();
-      RequestRewardedvedio();
-    });
-  };
-  ad->events.failedToShow = [this, life, weak](const AdError& error) {
-    if (life.expired()) return;
-    auto keep = weak.lock();
-    engine::Log::Write("Rewarded ad failed to open full screen content with error : " + error.message);
-    _rewardedIndex = 0;
-    RequestRewardedvedio();
-  };
-  logOnly(ad->events, "Rewarded");
+  attachShowReactions(this, life_, ad,
+                      {"Rewarded", &Admanager::_rewardedIndex, &Admanager::_rewardedcallback,
+                       &Admanager::RequestRewardedvedio, Run::NextPass, Run::AtOnce});
 }
 
 // ---- show operations

@@ -22,15 +22,35 @@ void raise(const F& handler, const A&... args) {
 
 AdValue impressionValue() { return {SimulatedPrimary::kImpressionMicros, "USD"}; }
 
-// What an interstitial and a rewarded ad share: a single show and the checks
-// before it.
-class OneShow {
+// What an interstitial and a rewarded ad share: a single show, the checks
+// before it and the card it puts on screen.
+template <class Interface, class Self>
+class HouseFullScreen : public Interface, public std::enable_shared_from_this<Self> {
  public:
-  OneShow(std::string id, std::weak_ptr<AdBehaviour> behaviour)
+  HouseFullScreen(std::string id, std::weak_ptr<AdBehaviour> behaviour)
       : id_(std::move(id)), behaviour_(std::move(behaviour)) {}
 
+  const std::string& adUnitId() const override { return id_; }
+  bool CanShowAd() const override { return !shown_ && !destroyed_; }
+  void Destroy() override { destroyed_ = true; }
+
  protected:
-  bool canShow() const { return !shown_ && !destroyed_; }
+  // Puts the card on screen, with `card` and the ad's click and close, and
+  // raises opened; raises failedToShow instead when the show cannot go on.
+  bool present(CardKind kind, CardCallbacks card) {
+    if (const auto error = refusal()) {
+      raise(this->events.failedToShow, *error);
+      return false;
+    }
+    auto self = this->shared_from_this();
+    card.clicked = [self] { raise(self->events.clicked); };
+    card.closed = [self](bool) { raise(self->events.closed); };
+    AdCard::Show(kind, std::move(card));
+    raise(this->events.opened);
+    return true;
+  }
+
+ private:
   // Why the show cannot go on, or none; a show that goes on (or fails as
   // the unit is set to) uses the ad up.
   std::optional<AdError> refusal() {
@@ -50,55 +70,28 @@ class OneShow {
   bool destroyed_ = false;
 };
 
-class HouseInterstitial final : public engine::ads::InterstitialAd,
-                                public std::enable_shared_from_this<HouseInterstitial>,
-                                OneShow {
+class HouseInterstitial final : public HouseFullScreen<engine::ads::InterstitialAd, HouseInterstitial> {
  public:
-  using OneShow::OneShow;
-  const std::string& adUnitId() const override { return id_; }
-  bool CanShowAd() const override { return canShow(); }
+  using HouseFullScreen::HouseFullScreen;
   void Show() override {
-    if (const auto error = refusal()) {
-      raise(events.failedToShow, *error);
-      return;
-    }
-    auto self = shared_from_this();
-    CardCallbacks card;
-    card.clicked = [self] { raise(self->events.clicked); };
-    card.closed = [self](bool) { raise(self->events.closed); };
-    AdCard::Show(CardKind::Interstitial, std::move(card));
-    raise(events.opened);
+    if (!present(CardKind::Interstitial, {})) return;
     raise(events.impression);
     raise(events.paid, impressionValue());
   }
-  void Destroy() override { destroyed_ = true; }
 };
 
-class HouseRewarded final : public engine::ads::RewardedAd,
-                            public std::enable_shared_from_this<HouseRewarded>,
-                            OneShow {
+class HouseRewarded final : public HouseFullScreen<engine::ads::RewardedAd, HouseRewarded> {
  public:
-  using OneShow::OneShow;
-  const std::string& adUnitId() const override { return id_; }
-  bool CanShowAd() const override { return canShow(); }
+  using HouseFullScreen::HouseFullScreen;
   void Show(std::function<void(const engine::ads::Reward&)> onReward) override {
-    if (const auto error = refusal()) {
-      raise(events.failedToShow, *error);
-      return;
-    }
-    auto self = shared_from_this();
     CardCallbacks card;
-    card.clicked = [self] { raise(self->events.clicked); };
-    card.rewardEarned = [self, onReward] {
+    card.rewardEarned = [self = shared_from_this(), onReward] {
       raise(self->events.impression);
       raise(self->events.paid, impressionValue());
       raise(onReward, engine::ads::Reward{"coins", 1});
     };
-    card.closed = [self](bool) { raise(self->events.closed); };
-    AdCard::Show(CardKind::Rewarded, std::move(card));
-    raise(events.opened);
+    present(CardKind::Rewarded, std::move(card));
   }
-  void Destroy() override { destroyed_ = true; }
 };
 
 class HouseBannerView final : public engine::ads::BannerView,
