@@ -6,11 +6,9 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
 #include "motion/Rotator.h"
-#include "progress/UserPrefs.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
 #include "shell/Loading.h"
-#include "shell/SceneController.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -21,11 +19,7 @@ void BuildLoadingScene() {
   shellobjects::EnsureSceneController();
   shellobjects::EnsureAdmanager();
   shellobjects::AddSceneServices();
-  GameObject* canvas = GameObject::Create("Canvas");
-  canvas->setSize(scenekit::kCanvasSize);
-  GameObject* back = rect("Background", canvas, scenekit::kCanvasSize);
-  back->tag = SceneController::BackTag;
-  image(back, "background/" + std::to_string(int32_t(UserPrefs::Background)));
+  GameObject* canvas = shellobjects::CanvasWithBackground();
 
   image(rect("TitleGlow", canvas, {1300, 420}, {0, 170, 0}), "glow")->raycastTarget = false;
   scenekit::text("TitleShadow", canvas, {1400, 200}, {7, 152, 0}, "Lantern Rook", 150,

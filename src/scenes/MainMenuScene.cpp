@@ -12,7 +12,6 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
 #include "progress/UserDP.h"
-#include "progress/UserPrefs.h"
 #include "progress/UserProfileManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
@@ -21,7 +20,6 @@
 #include "shell/HowToPlay.h"
 #include "shell/LocalizationManager.h"
 #include "shell/MenuBehavior.h"
-#include "shell/SceneController.h"
 #include "shell/Settings.h"
 #include "shell/SoundManager.h"
 #include "shell/rules/StakeRules.h"
@@ -465,11 +463,7 @@ void BuildMainMenuScene() {
   auto* menu = controller->AddComponent<MenuBehavior>();
   controller->AddComponent<UserDP>();
   shellobjects::AddSceneServices();
-  GameObject* canvas = GameObject::Create("Canvas");
-  canvas->setSize(scenekit::kCanvasSize);
-  GameObject* back = rect("Background", canvas, scenekit::kCanvasSize);
-  back->tag = SceneController::BackTag;
-  image(back, "background/" + std::to_string(int32_t(UserPrefs::Background)));
+  GameObject* canvas = shellobjects::CanvasWithBackground();
 
   SoundManager* sounds = GameObject::Find("SceneServices")->GetComponent<SoundManager>();
 

@@ -3,6 +3,7 @@
 #include "content/Translations.h"
 #include "engine/GameObject.h"
 #include "motion/Rotator.h"
+#include "progress/UserPrefs.h"
 #include "scenes/SceneKit.h"
 #include "services/Admanager.h"
 #include "services/SecondaryBannerAds.h"
@@ -77,6 +78,15 @@ void AddSceneServices() {
   auto* localization = services->AddComponent<LocalizationManager>();
   localization->dataDictionary = TranslationTable();
   services->AddComponent<SoundManager>();
+}
+
+GameObject* CanvasWithBackground() {
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->setSize(scenekit::kCanvasSize);
+  GameObject* back = rect("Background", canvas, scenekit::kCanvasSize);
+  back->tag = SceneController::BackTag;
+  image(back, "background/" + std::to_string(int32_t(UserPrefs::Background)));
+  return canvas;
 }
 
 engine::Text* localize(engine::Text* label, const std::string& key) {

@@ -22,6 +22,9 @@ Admanager* EnsureAdmanager();
 // The translation manager (filled with the translation table) and the sound
 // player of the scene being built.
 void AddSceneServices();
+// The interface canvas of a scene with its full-size background, tagged for
+// the scene controller and showing the chosen background art.
+engine::GameObject* CanvasWithBackground();
 // Makes `label` show the text of `key` in the chosen language, with its font.
 engine::Text* localize(engine::Text* label, const std::string& key);
 // A keyed label, as scenekit::text.
