@@ -224,3 +224,116 @@ TEST_F(SequenceTest, HeadlessClockDoesNotJumpPastAConditionThatHolds) {
   EXPECT_EQ(t.events[1].substr(0, 4), "flag");
   EXPECT_LT(Time::time(), 1.05) << "the condition is seen in the frame after it came true";
 }
+
+// ---- waits reached inside a frame ----------------------------------------------------
+
+namespace {
+
+enum class WaitKind { GameZero, RealZero, Frame, HoldingCondition };
+enum class StartedFrom { Update, FrameWait, GameWait, EndOfFrame };
+
+const char* name(WaitKind k) {
+  switch (k) {
+    case WaitKind::GameZero:
+      return "WaitForSeconds(0)";
+    case WaitKind::RealZero:
+      return "WaitForSecondsRealtime(0)";
+    case WaitKind::Frame:
+      return "WaitForFrame";
+    case WaitKind::HoldingCondition:
+      return "WaitUntil(true)";
+  }
+  return "";
+}
+
+const char* name(StartedFrom f) {
+  switch (f) {
+    case StartedFrom::Update:
+      return "Update";
+    case StartedFrom::FrameWait:
+      return "a sequence resumed after WaitForFrame";
+    case StartedFrom::GameWait:
+      return "a sequence resumed after WaitForSeconds";
+    case StartedFrom::EndOfFrame:
+      return "a sequence resumed after WaitForEndOfFrame";
+  }
+  return "";
+}
+
+struct WaitProbe {
+  int64_t startedAt = -1;
+  int64_t resumedAt = -1;
+};
+
+Sequence waitOf(WaitKind kind, WaitProbe* probe) {
+  probe->startedAt = Time::frameCount();
+  if (kind == WaitKind::GameZero) {
+    co_await WaitForSeconds(0);
+  } else if (kind == WaitKind::RealZero) {
+    co_await WaitForSecondsRealtime(0);
+  } else if (kind == WaitKind::Frame) {
+    co_await WaitForFrame();
+  } else {
+    co_await WaitUntil([] { return true; });
+  }
+  probe->resumedAt = Time::frameCount();
+}
+
+Sequence resumedThenWaits(StartedFrom from, WaitKind kind, WaitProbe* probe) {
+  if (from == StartedFrom::FrameWait) {
+    co_await WaitForFrame();
+  } else if (from == StartedFrom::GameWait) {
+    co_await WaitForSeconds(0.05f);
+  } else {
+    co_await WaitForEndOfFrame();
+  }
+  // The wait below is reached while the frame's sequence phase runs.
+  Sequence s = waitOf(kind, probe);
+  co_await std::move(s);
+}
+
+// Starts the probe's sequence from its first Update.
+struct StartsInUpdate : Component {
+  WaitKind kind = WaitKind::GameZero;
+  WaitProbe* probe = nullptr;
+  bool armed = true;
+  void Update() override {
+    if (!armed) return;
+    armed = false;
+    StartSequence(waitOf(kind, probe));
+  }
+};
+
+}  // namespace
+
+TEST(WaitInsideAFrame, ResumesInTheNextFrameWhateverStartedItAndWhateverTheClock) {
+  // Long and irregular frames: a wait of 0 s has ended in any of them, and
+  // still it must not resume in the frame that reached it.
+  const double realSteps[] = {0.5, 0.016, 1.3, 0.001, 0.2, 0.75, 0.033, 2.0};
+  for (bool headless : {false, true})
+    for (StartedFrom from :
+         {StartedFrom::Update, StartedFrom::FrameWait, StartedFrom::GameWait, StartedFrom::EndOfFrame})
+      for (WaitKind kind :
+           {WaitKind::GameZero, WaitKind::RealZero, WaitKind::Frame, WaitKind::HoldingCondition}) {
+        SCOPED_TRACE(std::string(name(kind)) + " reached from " + name(from) +
+                     (headless ? ", headless clock" : ", real clock"));
+        Engine engine;
+        WaitProbe probe;
+        auto* g = GameObject::Create("host");
+        if (from == StartedFrom::Update) {
+          auto* c = g->AddComponent<StartsInUpdate>();
+          c->kind = kind;
+          c->probe = &probe;
+        } else {
+          g->AddComponent<Host>()->StartSequence(resumedThenWaits(from, kind, &probe));
+        }
+        for (size_t i = 0; i < 40 && probe.resumedAt < 0; ++i) {
+          if (headless)
+            engine.stepHeadless(1.0 / 60);
+          else
+            engine.frame(realSteps[i % std::size(realSteps)]);
+        }
+        ASSERT_GE(probe.startedAt, 1) << "the wait is reached inside a frame";
+        EXPECT_EQ(probe.resumedAt, probe.startedAt + 1);
+      }
+}
