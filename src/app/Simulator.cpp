@@ -48,6 +48,9 @@ std::string SimulateUsage() {
          "  --human bot|random   the human's seat clicks the strategies' card or a random one (default bot)\n"
          "  --store PATH         play against the SQLite settings store at PATH (default: in memory)\n"
          "  --stats              add the peak resident memory and the frames per deal to the summary\n"
+         "  --frames steady|irregular  frames that go to the next wake-up, or long uneven ones\n"
+         "                       (0.05 to 0.8 s, one in four 0.8 to 3 s, from the seed; default steady)\n"
+         "  --draw-every-deal    every deal draws its dealer by high card (default: only the first)\n"
          "Prints a JSON summary; exits 1 when a deal stalled or broke a check, 2 on bad options.\n";
 }
 
@@ -122,6 +125,16 @@ bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& 
       out.storePath = value;
     } else if (arg == "--stats") {
       out.stats = true;
+    } else if (arg == "--frames") {
+      if (!takeValue()) return false;
+      if (value == "steady")
+        c.frames = FrameTiming::Steady;
+      else if (value == "irregular")
+        c.frames = FrameTiming::Irregular;
+      else
+        return bad("steady or irregular");
+    } else if (arg == "--draw-every-deal") {
+      c.drawEveryDeal = true;
     } else {
       error = "unknown option " + std::string(arg);
       return false;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -458,7 +459,18 @@ struct Simulation::Run {
 
   bool playDeal();
 
+  // The length of the next headless frame.
+  double nextFrame() {
+    if (config.frames == FrameTiming::Steady) return engine->stepHeadless(config.frameStep, config.readyStep);
+    std::uniform_real_distribution<double> length(0.05, 0.8), stall(0.8, 3.0);
+    const double dt = frameLengths() % 4 == 0 ? stall(frameLengths) : length(frameLengths);
+    engine->frame(dt);
+    return dt;
+  }
+
   const SimulationConfig config;
+  // Frame lengths have their own generator: the game's draws stay the seed's.
+  std::mt19937_64 frameLengths{config.seed ^ 0x9e3779b97f4a7c15ull};
   SavedState saved;
   DealRecorder recorder;
   std::unique_ptr<engine::Engine> engine;
@@ -476,6 +488,7 @@ bool Simulation::Run::playDeal() {
   recorder.beginDeal(deal, UserPrefs::Coins);
   const int32_t gamesBefore = UserPrefs::GamesPlayed;
   engine::Time::setTimeScale(1);
+  if (config.drawEveryDeal) Dealer::dealerPlyayerId = 0;
   engine::SceneManager::LoadScene("Game");
   int frames = 0;
   bool finished = false;
@@ -486,7 +499,7 @@ bool Simulation::Run::playDeal() {
     }
     if (config.beforeFrame) config.beforeFrame();
     if (Card* card = humanClick(config.human, &recorder)) card->OnCardClick();
-    engine->stepHeadless(config.frameStep, config.readyStep);
+    nextFrame();
   }
   summary.frames += frames;
   recorder.endDeal(finished, frames);

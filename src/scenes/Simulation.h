@@ -28,6 +28,18 @@ enum class HumanDriver {
   Random,
 };
 
+// How the headless clock steps.
+enum class FrameTiming {
+  // Each frame goes to the next wake-up; while motions run it lasts at most
+  // `frameStep` (and `readyStep` once a polled condition holds).
+  Steady,
+  // Long, uneven frames whatever is waiting, as on a loaded machine or behind
+  // a stalled display: 0.05 to 0.8 s of game time, and one frame in four 0.8
+  // to 3 s, drawn from the seed. Waits and motions then end in the same frame
+  // in either order.
+  Irregular,
+};
+
 struct SimulationConfig {
   int deals = 1;
   // Packs 1 to 4 (1 or 2: four seats, 3: six, 4: eight).
@@ -48,6 +60,10 @@ struct SimulationConfig {
   // card) keeps the pace of a 60-frames-per-second device however long the
   // motion frames are.
   double readyStep = 1.0 / 60;
+  FrameTiming frames = FrameTiming::Steady;
+  // Every deal starts with the high-card draw for the dealer, as the first
+  // deal of a run does (else the dealer rotates).
+  bool drawEveryDeal = false;
   // Frames allowed for one deal before it counts as stalled.
   int maxFramesPerDeal = 100000;
   // The settings store played against; none: a fresh in-memory store.

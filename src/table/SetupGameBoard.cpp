@@ -73,20 +73,21 @@ void SetupGameBoard::ChooseFirstDealer() {
 engine::Sequence SetupGameBoard::DealRandomCard() {
   Dealer* dealer = Dealer::instance;
   const int n = Dealer::noOfPlayer;
-  // The draw cards point into these values until they are removed below.
-  std::vector<CardValue> values = TableRules::creatRandomCards(n);
+  // Filled once, before any card points into it; never resized afterwards.
+  drawValues_ = TableRules::creatRandomCards(n);
   co_await engine::WaitForSeconds(1.5f);
   engine::GameObject* stockCard = dealer->createCard();
-  for (int seat = 1; seat <= n && seat <= int(values.size()); ++seat) {
+  for (int seat = 1; seat <= n && seat <= int(drawValues_.size()); ++seat) {
     engine::GameObject* g = dealer->createCard();
-    g->GetComponent<Card>()->CV = &values[std::size_t(seat - 1)];
+    Card* card = g->GetComponent<Card>();
+    card->CV = &drawValues_[std::size_t(seat - 1)];
     drawCards_.push_back(g);
     engine::GameObject* hand = Dealer::handOfSeat(seat);
-    StartSequence(flyDrawCard(g, hand ? hand->position() : g->position()));
+    card->StartSequence(flyDrawCard(g, hand ? hand->position() : g->position()));
     SoundManager::PlayEffect(Enums::Sound::CardDeal2);
   }
   engine::GameObject::Destroy(stockCard);
-  Dealer::dealerPlyayerId = TableRules::chooseFirstDealer(values);
+  Dealer::dealerPlyayerId = TableRules::chooseFirstDealer(drawValues_);
   if (TableTrace* trace = TableTrace::sink()) trace->dealerChosen(Dealer::dealerPlyayerId, true);
   engine::GameObject* dealerSeat = BoardManager::instance->Players[std::size_t(Dealer::dealerPlyayerId - 1)];
   if (Dealer::dealerPlyayerId == n) {
@@ -104,6 +105,8 @@ engine::Sequence SetupGameBoard::DealRandomCard() {
 engine::Sequence SetupGameBoard::flyDrawCard(engine::GameObject* card, engine::Vec3 to) {
   co_await AnimationManager::instance->TranslateDealerCardTo(card, to, 0.35f,
                                                              AnimationManager::MoveType::Time);
+  // Removed in the frame the flight ended: nothing left to turn up.
+  if (card->destroyed()) co_return;
   if (auto* c = card->GetComponent<Card>()) {
     c->isFaceUp = true;
     c->ShowCard();

@@ -11,6 +11,7 @@
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Widgets.h"
+#include "table/rules/CardValue.h"
 
 class SetupGameBoard : public engine::Component, public engine::Singleton<SetupGameBoard> {
  public:
@@ -37,7 +38,12 @@ class SetupGameBoard : public engine::Component, public engine::Singleton<SetupG
  private:
   engine::Sequence setUpBoard();
   engine::Sequence DealRandomCard();
-  engine::Sequence flyDrawCard(engine::GameObject* card, engine::Vec3 to);
+  // Owned by the draw card it moves: it ends when the card goes.
+  static engine::Sequence flyDrawCard(engine::GameObject* card, engine::Vec3 to);
 
   std::vector<engine::GameObject*> drawCards_;
+  // The values the draw cards show. They belong to the board, not to the draw
+  // sequence: a card's flight may end after the sequence that made it (a long
+  // frame ends the flight and the wait after it in one go).
+  std::vector<CardValue> drawValues_;
 };
