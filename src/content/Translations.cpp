@@ -43,6 +43,8 @@ const std::vector<LocalizationData>& TranslationTable() {
       {"share_copied", "Invite copied. Paste it to a friend!", "न्योता कॉपी हो गया। किसी दोस्त को भेजें!",
        "આમંત્રણ કૉપિ થઈ ગયું. કોઈ મિત્રને મોકલો!"},
       {"share_unavailable", "Sharing is not available here.", "यहाँ शेयर नहीं हो सकता।", "અહીં શેર થઈ શકતું નથી."},
+      {"store_unavailable", "The store page could not be opened.", "स्टोर का पेज नहीं खुल सका।",
+       "સ્ટોરનું પેજ ખૂલી શક્યું નહીં."},
 
       // Coins.
       {"free_coins", "Free Coins", "मुफ़्त सिक्के", "મફત સિક્કા"},

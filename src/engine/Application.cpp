@@ -34,7 +34,9 @@ std::string Application::persistentDataPath() {
 void Application::setPersistentDataPath(std::string path) { state().dataPath = std::move(path); }
 
 NetworkReachability Application::internetReachability() { return state().backend->reachability(); }
-void Application::OpenURL(const std::string& url) { state().backend->openURL(url); }
+void Application::OpenURL(const std::string& url, std::function<void()> failed) {
+  state().backend->openURL(url, std::move(failed));
+}
 void Application::Quit() {
   state().quitRequested = true;
   state().backend->quit();

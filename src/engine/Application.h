@@ -30,7 +30,14 @@ enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, Vi
 class ApplicationBackend {
  public:
   virtual ~ApplicationBackend() = default;
-  virtual void openURL(const std::string& url) { (void)url; }
+  // Opens `url` in the user's browser. When it cannot be opened (refused, no
+  // opener, the opener failed) runs `failed` on the main thread: inside the
+  // call or through the main-thread dispatcher, so `failed` must not point at
+  // anything a scene change may remove.
+  virtual void openURL(const std::string& url, std::function<void()> failed) {
+    (void)url;
+    (void)failed;
+  }
   virtual void quit() {}
   virtual NetworkReachability reachability() const { return NetworkReachability::NotReachable; }
   virtual void setScreenNeverSleeps(bool neverSleeps) { (void)neverSleeps; }
@@ -50,7 +57,8 @@ class Application {
   static std::string persistentDataPath();
   static void setPersistentDataPath(std::string path);
   static NetworkReachability internetReachability();
-  static void OpenURL(const std::string& url);
+  // `failed` runs on the main thread when the address could not be opened.
+  static void OpenURL(const std::string& url, std::function<void()> failed = {});
   static void Quit();
   static ShareResult Share(const ShareContent& content);
   static bool quitRequested();

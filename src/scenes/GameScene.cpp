@@ -421,7 +421,7 @@ void BuildGameScene() {
   canvas->setSize(kCanvasSize);
   GameObject* table = rect("Table", canvas, kCanvasSize);
   table->tag = SceneController::BackTag;
-  image(table, "background/" + std::to_string(int32_t(UserPrefs::Background)));
+  image(table, shellobjects::BackgroundPicture());
   GameObject* felt = rect("Felt", table, {1560, 850}, {0, -10, 0});
   felt->tag = "Table";
   image(felt, "table/" + std::to_string(int32_t(UserPrefs::Tabel)))->raycastTarget = false;

@@ -387,7 +387,7 @@ GameObject* buildForceUpdate(GameObject* canvas) {
   keyedText("Title", box, {760, 80}, {0, 190, 0}, "update_title", 46, Color::white(), true);
   keyedText("Message", box, {760, 140}, {0, 30, 0}, "update_body", 36, kCream);
   keyedButton("UpdateButton", box, {320, 112}, {0, -150, 0}, "update", "button/green")
-      ->onClick.AddListener([] { engine::Application::OpenURL(Admanager::url + Admanager::updatedpackage); });
+      ->onClick.AddListener([] { Admanager::OpenStorePage(Admanager::updatedpackage); });
   layer->SetActive(false);
   return layer;
 }

@@ -85,8 +85,13 @@ GameObject* CanvasWithBackground() {
   canvas->setSize(scenekit::kCanvasSize);
   GameObject* back = rect("Background", canvas, scenekit::kCanvasSize);
   back->tag = SceneController::BackTag;
-  image(back, "background/" + std::to_string(int32_t(UserPrefs::Background)));
+  image(back, BackgroundPicture());
   return canvas;
+}
+
+std::string BackgroundPicture() {
+  const int64_t stored = UserPrefs::Background;
+  return "background/" + std::to_string(stored >= 0 && stored < kBackgrounds ? stored : 0);
 }
 
 engine::Text* localize(engine::Text* label, const std::string& key) {

@@ -6,7 +6,6 @@
 #include "engine/Application.h"
 #include "engine/Dispatcher.h"
 #include "engine/GameObject.h"
-#include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
@@ -14,6 +13,7 @@
 #include "services/SecondaryReportRelay.h"
 #include "services/SecondaryRewardedAds.h"
 #include "shell/Loading.h"
+#include "shell/LocalizationManager.h"
 #include "shell/Toast.h"
 
 using engine::ads::AdError;
@@ -22,13 +22,15 @@ using engine::ads::RewardedAd;
 
 namespace {
 
-// The primary network's published test ad units (Android, iOS).
-const char* const kTestBannerAndroid = "ca-app-pub-3940256099942544/6300978111";
-const char* const kTestBannerIOS = "ca-app-pub-3940256099942544/2934735716";
-const char* const kTestInterstitialAndroid = "ca-app-pub-3940256099942544/1033173712";
-const char* const kTestInterstitialIOS = "ca-app-pub-3940256099942544/4411468910";
-const char* const kTestRewardedAndroid = "ca-app-pub-3940256099942544/5224354917";
-const char* const kTestRewardedIOS = "ca-app-pub-3940256099942544/1712485313";
+// The primary network's published test ad units: "lr-test-<format>-0" for
+// the first platform and "-1" for the second; the splash interstitial shares
+// the interstitial's.
+const char* const kTestBannerAndroid = "lr-test-banner-0";
+const char* const kTestBannerIOS = "lr-test-banner-1";
+const char* const kTestInterstitialAndroid = "lr-test-interstitial-0";
+const char* const kTestInterstitialIOS = "lr-test-interstitial-1";
+const char* const kTestRewardedAndroid = "lr-test-rewarded-0";
+const char* const kTestRewardedIOS = "lr-test-rewarded-1";
 
 // The app's own ad units of a format: "lanternrook-<format>-1" .. "-<count>".
 std::vector<std::string> ownUnits(const std::string& format, int count) {
@@ -53,10 +55,8 @@ std::vector<std::string> firstOf(const std::vector<std::string>& list) {
   return list.empty() ? std::vector<std::string>{} : std::vector<std::string>{list.front()};
 }
 
-bool onIPhone() {
-  const std::string platform = engine::Application::platform();
-  return platform == "iOS" || platform == "IPhonePlayer";
-}
+// The secondary network's second game id is for this platform.
+bool onIPhone() { return engine::Application::platform() == Admanager::kIOSPlatform; }
 
 }  // namespace
 
@@ -74,12 +74,20 @@ Admanager::Admanager()
 
 Admanager::~Admanager() { relay_->Detach(); }
 
-std::string Admanager::GooglePlayPrefix(std::string_view host) {
+std::string Admanager::MainStorePrefix(std::string_view host) {
   return "https://" + std::string(host) + "/store/apps/details?id=";
 }
 
-std::string Admanager::GalaxyStorePrefix(std::string_view host) {
+std::string Admanager::SecondStorePrefix(std::string_view host) {
   return "https://" + std::string(host) + "/detail/";
+}
+
+void Admanager::OpenStorePage(const std::string& package) {
+  // Nothing of a scene is held: the report may come after a scene change.
+  engine::Application::OpenURL(url + package, [] {
+    Toast::ShowToast(LocalizationManager::Text(kStorePageUnavailableKey), Toast::POSITION::BOTTOM,
+                     Toast::LENGTH::MEDIUM);
+  });
 }
 
 std::vector<std::string> Admanager::ParseIdList(std::string_view text) {
@@ -109,7 +117,7 @@ void Admanager::readSettings() {
   readText(kAndroidGameIdKey, _androidGameId);
   readText(kIOSGameIdKey, _iOSGameId);
   readFlag(kTestModeKey, _testMode);
-  readFlag(kSamsungKey, isSamsung);
+  readFlag(kSecondStoreKey, isSamsung);
 }
 
 void Admanager::Awake() {
@@ -134,8 +142,9 @@ void Admanager::Awake() {
   updatedpackage = engine::Application::identifier();
   engine::Application::setTargetFrameRate(kTargetFrameRate);
   engine::Application::setScreenNeverSleeps(true);
-  url = isSamsung ? GalaxyStorePrefix(engine::Settings::GetString(kGalaxyHostKey, kDefaultGalaxyHost))
-                  : GooglePlayPrefix(engine::Settings::GetString(kGooglePlayHostKey, kDefaultGooglePlayHost));
+  url = isSamsung
+            ? SecondStorePrefix(engine::Settings::GetString(kSecondStoreHostKey, kDefaultSecondStoreHost))
+            : MainStorePrefix(engine::Settings::GetString(kMainStoreHostKey, kDefaultMainStoreHost));
   engine::Log::SetEnabled(false);
   probe();
 }
@@ -166,10 +175,7 @@ void Admanager::probe() {
 }
 
 engine::Sequence Admanager::checkInternetConnection(std::function<void(bool)> callback) {
-  std::shared_ptr<engine::HttpOperation> request = engine::Http::Get(Loading::ProbeUrl());
-  engine::HttpOperation* op = request.get();
-  co_await engine::WaitUntil([op] { return op->isDone(); });
-  if (callback) callback(op->response().ok());
+  return Loading::Probe(std::move(callback));
 }
 
 // ---- banner
@@ -457,7 +463,7 @@ void Admanager::ShowSplashInterstitial(Callback callback) {
   if (_splashInterstitialAd->CanShowAd()) {
     _splashInterstitialAd->Show();
   } else if (int_loaded && interstitial) {
-    interstitial->ShowAd();
+    showSecondaryInterstitial();
   } else {
     Callback run = _splashinterstitialcallback;
     if (run) run();
@@ -476,7 +482,7 @@ void Admanager::ShowInterstitial(Callback callback) {
     _interstitialAd->Show();
     RequestInterstitial();
   } else if (int_loaded && interstitial) {
-    interstitial->ShowAd();
+    showSecondaryInterstitial();
   } else {
     Callback run = _interstitialcallback;
     if (run) run();
@@ -492,6 +498,8 @@ void Admanager::ShowRewardedvideo(Callback callback) {
     _rewardedAd->Show([](const engine::ads::Reward&) { isrewarded = true; });
     RequestRewardedvedio();
   } else if (rew_loaded && rewarded) {
+    // Shown once: the adapter loads the next one whatever the view's end.
+    rew_loaded = false;
     rewarded->ShowAd();
   } else {
     Toast::ShowToast(kNoRewardedToast, Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
@@ -499,6 +507,12 @@ void Admanager::ShowRewardedvideo(Callback callback) {
     if (run) run();
     RequestRewardedvedio();
   }
+}
+
+void Admanager::showSecondaryInterstitial() {
+  // Shown once: the adapter loads the next one whatever the show's end.
+  int_loaded = false;
+  interstitial->ShowAd();
 }
 
 void Admanager::DestroySplashInterstitialAd() {

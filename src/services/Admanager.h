@@ -38,7 +38,7 @@
 //
 // Settings read when the component is created (a stored value replaces what
 // the scene set): the four unit-id lists and their test lists (ids separated
-// by commas), TestAds, the secondary game ids and test mode, the Galaxy Store
+// by commas), TestAds, the secondary game ids and test mode, the second-store
 // build switch and the two store hosts.
 #include <cstdint>
 #include <functional>
@@ -74,15 +74,18 @@ class Admanager : public engine::Component,
   static constexpr const char* kTestAdsKey = "AdsTestAds";  // int, 1: test ids
   static constexpr const char* kAndroidGameIdKey = "AdsSecondaryGameIdAndroid";
   static constexpr const char* kIOSGameIdKey = "AdsSecondaryGameIdIos";
-  static constexpr const char* kTestModeKey = "AdsSecondaryTestMode";  // int, 1: test mode
-  static constexpr const char* kSamsungKey = "AdsGalaxyStoreBuild";    // int, 1: Galaxy Store
-  static constexpr const char* kGooglePlayHostKey = "StoreHostGooglePlay";
-  static constexpr const char* kGalaxyHostKey = "StoreHostGalaxy";
+  static constexpr const char* kTestModeKey = "AdsSecondaryTestMode";    // int, 1: test mode
+  static constexpr const char* kSecondStoreKey = "AdsSecondStoreBuild";  // int, 1: the second store
+  static constexpr const char* kMainStoreHostKey = "StoreHostMain";
+  static constexpr const char* kSecondStoreHostKey = "StoreHostSecond";
   // Stored switch: 0 turns ads off for the run (absent: on).
   static constexpr const char* kAdsEnabledKey = "AdsEnabled";
-  static constexpr const char* kDefaultGooglePlayHost = "play.google.com";
-  static constexpr const char* kDefaultGalaxyHost = "galaxystore.samsung.com";
+  static constexpr const char* kDefaultMainStoreHost = "store.lanternrook.example";
+  static constexpr const char* kDefaultSecondStoreHost = "apps.lanternrook.example";
 
+  // The platform (engine::Application::platform()) that uses the second
+  // game id of the secondary network; every other uses the first.
+  static constexpr const char* kIOSPlatform = "ios";
   static constexpr int kTargetFrameRate = 60;
   // The wait after a failed pass through a list: doubled after each further
   // failed pass, up to the cap.
@@ -102,11 +105,11 @@ class Admanager : public engine::Component,
   static inline bool isnotUpdated = false;
   // Package the force-update button opens; this app's own from start-up on.
   static inline std::string updatedpackage;
-  // Distributed through the Galaxy Store rather than Google Play.
+  // Distributed through the second store rather than the main one.
   static inline bool isSamsung = false;
   // Store prefix of an app page: an app's page is this followed by its
   // package identifier.
-  static inline std::string url = "https://play.google.com/store/apps/details?id=";
+  static inline std::string url = "https://store.lanternrook.example/store/apps/details?id=";
   // Result of the last finished connectivity probe.
   static inline bool _isNetAvailable = true;
 
@@ -127,7 +130,8 @@ class Admanager : public engine::Component,
   int32_t _rewardedIndex = 0;
   // Replace the four lists by the first ids of the test lists.
   bool TestAds = false;
-  // The primary network's published test ids: Android first, iOS second.
+  // The primary network's published test ids: the first platform's, then the
+  // second's ("lr-test-<format>-0", "-1").
   std::vector<std::string> test_banner_id;
   std::vector<std::string> test_splash_interstitial_id;
   std::vector<std::string> test_interstitial_id;
@@ -147,7 +151,8 @@ class Admanager : public engine::Component,
   bool _testMode = false;
   SecondaryInterstitialAds* interstitial = nullptr;
   SecondaryRewardedAds* rewarded = nullptr;
-  // The secondary network has reported a loaded ad; never cleared.
+  // The secondary network has reported a loaded ad; cleared when that ad is
+  // shown (the adapter loads the next one after the show, however it ends).
   bool int_loaded = false;
   bool rew_loaded = false;
 
@@ -167,8 +172,9 @@ class Admanager : public engine::Component,
   static bool isInternetAvailabel();
   // Records a probe result made elsewhere (the start-up screen's).
   static void noteInternetAvailable(bool available);
-  // The probe: a GET of the stored probe address; true when it finished with
-  // neither a transfer error nor an error status.
+  // The game's one connectivity probe (Loading::Probe): true when a GET of
+  // the stored probe address finished without a transfer error and with a
+  // 2xx status.
   engine::Sequence checkInternetConnection(std::function<void(bool)> callback);
 
   void RequestBanner();
@@ -193,9 +199,15 @@ class Admanager : public engine::Component,
   void OnInitializationComplete() override;
   void OnInitializationFailed(engine::ads::InitializationError error, const std::string& message) override;
 
+  // Opens the store page of `package` (`url` followed by it). When the page
+  // cannot be opened the player is told with the toast keyed
+  // kStorePageUnavailableKey, in the chosen language.
+  static void OpenStorePage(const std::string& package);
+  static constexpr const char* kStorePageUnavailableKey = "store_unavailable";
+
   // "https://<host>/store/apps/details?id=" and "https://<host>/detail/".
-  static std::string GooglePlayPrefix(std::string_view host);
-  static std::string GalaxyStorePrefix(std::string_view host);
+  static std::string MainStorePrefix(std::string_view host);
+  static std::string SecondStorePrefix(std::string_view host);
   // Ids separated by commas, blanks around them dropped.
   static std::vector<std::string> ParseIdList(std::string_view text);
 
@@ -223,6 +235,7 @@ class Admanager : public engine::Component,
   void attachRewardedReactions(const std::shared_ptr<engine::ads::RewardedAd>& ad);
   void attachBannerReactions(const std::shared_ptr<engine::ads::BannerView>& view);
   void probe();
+  void showSecondaryInterstitial();
 
   std::weak_ptr<const engine::Component* const> life_;
   Waterfall waterfalls_[3];

@@ -12,8 +12,8 @@ class SecondaryBannerAds : public engine::Component {
   // Stored setting replacing the placement id.
   static constexpr const char* kPlacementKey = "AdsPlacementBanner";
 
-  // The placement id (the Android one, used on every platform).
-  std::string _adUnitId = "Banner_Android";
+  // The placement id, the same on every platform.
+  std::string _adUnitId = "lr-banner";
 
   void LoadBanner();
   void HideBannerAd();

@@ -11,8 +11,8 @@ class SecondaryInterstitialAds : public SecondaryPlacementAds {
   // Stored setting replacing the placement id.
   static constexpr const char* kPlacementKey = "AdsPlacementInterstitial";
 
-  // The placement id (the Android one, used on every platform).
-  std::string _adUnitId = "Interstitial_Android";
+  // The placement id, the same on every platform.
+  std::string _adUnitId = "lr-interstitial";
 
   SecondaryInterstitialAds();
   ~SecondaryInterstitialAds() override;

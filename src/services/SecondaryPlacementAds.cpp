@@ -48,10 +48,15 @@ void SecondaryPlacementAds::OnAdFailedToLoad(const std::string& placementId, eng
 
 void SecondaryPlacementAds::OnShowFailure(const std::string& placementId, engine::ads::ShowError error,
                                           const std::string& message) {
-  engine::MainThreadDispatcher::Enqueue([placementId, error, message] {
+  engine::MainThreadDispatcher::Enqueue([this, life = life_, placementId, error, message] {
     engine::Log::Write("Error showing Ad Unit " + placementId + ": " + std::to_string(int(error)) + " - " +
                        message);
+    if (!life.expired()) loadNextAfterShow(placementId);
   });
+}
+
+void SecondaryPlacementAds::loadNextAfterShow(const std::string& placementId) {
+  if (placementId == adUnitId()) LoadAd();
 }
 
 void SecondaryPlacementAds::OnShowStart(const std::string&) {}
@@ -61,6 +66,8 @@ void SecondaryPlacementAds::OnShowClick(const std::string&) {}
 void SecondaryPlacementAds::OnShowComplete(const std::string& placementId,
                                            engine::ads::ShowCompletionState state) {
   engine::MainThreadDispatcher::Enqueue([this, life = life_, placementId, state] {
-    if (!life.expired()) showCompleted(placementId, state);
+    if (life.expired()) return;
+    showCompleted(placementId, state);
+    loadNextAfterShow(placementId);
   });
 }

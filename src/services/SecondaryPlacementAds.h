@@ -2,7 +2,9 @@
 // What the secondary network's full-screen placements share: loading and
 // showing the placement, the logging of failed loads and shows, and moving
 // every report of the network to the main thread (it reports on any thread).
-// A placement says what its loaded ad and the end of its show do.
+// A placement says what its loaded ad and the end of its show do; after every
+// show of its placement, completed, skipped or failed, the next ad is loaded
+// (the advertising component clears its loaded flag when it shows one).
 #include <memory>
 #include <string>
 
@@ -50,12 +52,15 @@ class SecondaryPlacementAds : public engine::Component,
   // the network has loaded an ad of `placementId`.
   virtual void adLoaded(const std::string& placementId) = 0;
   // On the main thread while the component lives: a show of `placementId`
-  // has ended.
+  // has ended (the next ad is loaded after it).
   virtual void showCompleted(const std::string& placementId, engine::ads::ShowCompletionState state) = 0;
 
   void Awake() override;
 
  private:
+  // Loads the next ad after a show of this placement has ended or failed.
+  void loadNextAfterShow(const std::string& placementId);
+
   const char* placementKey_;
   LoadFailureWording wording_;
   std::weak_ptr<const engine::Component* const> life_;

@@ -26,5 +26,4 @@ void SecondaryRewardedAds::showCompleted(const std::string& placementId,
     Admanager::Callback callback = ads->_rewardedcallback;
     if (callback) callback();
   }
-  LoadAd();
 }

@@ -2,8 +2,9 @@
 // The secondary network's rewarded placement, the fall-back of the rewarded
 // video. A loaded ad of its placement is reported to the advertising
 // component (`rew_loaded`); a view of its placement that ends completed sets
-// `isrewarded`, runs the rewarded callback of the current show request and
-// loads the placement again. A skipped view and failures are only logged.
+// `isrewarded` and runs the rewarded callback of the current show request; a
+// skipped view and failures are only logged. After every view the placement
+// is loaded again.
 #include <string>
 
 #include "services/SecondaryPlacementAds.h"
@@ -13,8 +14,8 @@ class SecondaryRewardedAds : public SecondaryPlacementAds {
   // Stored setting replacing the placement id.
   static constexpr const char* kPlacementKey = "AdsPlacementRewarded";
 
-  // The placement id (the Android one, used on every platform).
-  std::string _adUnitId = "Rewarded_Android";
+  // The placement id, the same on every platform.
+  std::string _adUnitId = "lr-rewarded";
 
   SecondaryRewardedAds();
   ~SecondaryRewardedAds() override;

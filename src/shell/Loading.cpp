@@ -43,14 +43,20 @@ void Loading::SendRes() {
   }));
 }
 
+bool Loading::IsOnline(const engine::HttpResponse& response) { return response.ok(); }
+
 engine::Sequence Loading::CheckInternetConnection(std::function<void(bool)> action) {
+  return Probe(std::move(action));
+}
+
+engine::Sequence Loading::Probe(std::function<void(bool)> action) {
   engine::HttpRequest probe;
   probe.url = ProbeUrl();
   probe.totalTimeoutSeconds = probeTimeoutSeconds;
   std::shared_ptr<engine::HttpOperation> request = engine::Http::Send(std::move(probe));
   engine::HttpOperation* op = request.get();
   co_await engine::WaitUntil([op] { return op->isDone(); });
-  if (action) action(op->response().error.empty());
+  if (action) action(IsOnline(op->response()));
 }
 
 engine::Sequence Loading::LoadHomePanel() {

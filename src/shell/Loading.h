@@ -14,7 +14,7 @@ class Loading : public engine::Component {
  public:
   // Stored setting naming the address the connectivity probe asks.
   static constexpr const char* kProbeUrlKey = "ConnectivityProbeUrl";
-  static constexpr const char* kDefaultProbeUrl = "https://www.google.com/";
+  static constexpr const char* kDefaultProbeUrl = "https://example.com/";
   static std::string ProbeUrl();
   // Time limit of the probe request in seconds; by default the limit every
   // request has.
@@ -22,8 +22,14 @@ class Loading : public engine::Component {
 
   bool done = false;
 
-  // Hands true to `action` when a GET of the probe address finished without
-  // an error, false otherwise.
+  // The connectivity probe of the whole game (the start-up screen's and the
+  // advertising's): a GET of the probe address within probeTimeoutSeconds;
+  // hands IsOnline of the answer to `action`.
+  static engine::Sequence Probe(std::function<void(bool)> action);
+  // Online: the request finished without a transfer error and with a 2xx
+  // status.
+  static bool IsOnline(const engine::HttpResponse& response);
+  // Probe, handing its result to `action`.
   engine::Sequence CheckInternetConnection(std::function<void(bool)> action);
   void SendRes();
   engine::Sequence LoadHomePanel();

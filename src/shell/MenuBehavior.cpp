@@ -59,8 +59,7 @@ void MenuBehavior::Start() {
     engine::GameObject* update = box && box->childCount() > 2 ? box->child(2) : nullptr;
     if (auto* button = update ? update->GetComponent<engine::Button>() : nullptr) {
       button->onClick.RemoveAllListeners();
-      button->onClick.AddListener(
-          [] { engine::Application::OpenURL(Admanager::url + Admanager::updatedpackage); });
+      button->onClick.AddListener([] { Admanager::OpenStorePage(Admanager::updatedpackage); });
     }
     ForceUpdatePanel->SetActive(true);
   }
@@ -162,7 +161,7 @@ void MenuBehavior::showTryMoreAppPopUp(bool state) {
 }
 
 void MenuBehavior::RateUs() {
-  engine::Application::OpenURL(StorePage());
+  Admanager::OpenStorePage(engine::Application::identifier());
   UserPrefs::RateUs = 1;
 }
 

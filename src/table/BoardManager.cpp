@@ -209,6 +209,7 @@ void BoardManager::HideBotsCard() {
 }
 
 void BoardManager::RateUs() {
-  engine::Application::OpenURL(Admanager::url + engine::Application::identifier());
+  Admanager::OpenStorePage(engine::Application::identifier());
   UserPrefs::RateUs = 1;
+  if (rateUsPopup) rateUsPopup->SetActive(false);
 }

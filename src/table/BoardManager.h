@@ -69,6 +69,8 @@ class BoardManager : public engine::Component, public engine::Singleton<BoardMan
 
   void PauseGame();
   void HideBotsCard();
+  // The prompt's "Rate Us": opens the app's store page (a toast tells when it
+  // cannot be opened), remembers the rating and closes the prompt.
   void RateUs();
 
   // The rate-us prompt after a deal: every 5th deal until the player rated,

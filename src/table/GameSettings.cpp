@@ -5,10 +5,25 @@
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
 #include "shell/SceneController.h"
+#include "shell/rules/StakeRules.h"
 #include "table/BoardManager.h"
+#include "table/ScoreBoard.h"
+
+namespace {
+
+// Once the deal's result has hidden the banner, nothing at the table shows it
+// again for that deal.
+void showBannerUnlessTheDealHasItsResult() {
+  if (ScoreBoard::instance && ScoreBoard::instance->winnerTeam != 0) return;
+  if (auto* ads = Admanager::Instance) ads->ShowBanner();
+}
+
+}  // namespace
 
 void GameSettings::Awake() {
-  if (settinButtonImage) settinButtonImage->sprite = slideIn ? slideInImg : slideOutImg;
+  // The panel is built closed, whatever it was at the last table.
+  slideIn = false;
+  if (settinButtonImage) settinButtonImage->sprite = slideOutImg;
   if (animator) animator->SetBool("SlideIn", slideIn);
   if (Overlay) Overlay->SetActive(false);
   if (exit) exit->SetActive(false);
@@ -38,7 +53,7 @@ void GameSettings::DoConfirmQuitNo() {
   engine::Time::setTimeScale(1);
   // The confirmation closes with its answer.
   if (exit) exit->SetActive(false);
-  if (auto* ads = Admanager::Instance) ads->ShowBanner();
+  showBannerUnlessTheDealHasItsResult();
 }
 
 void GameSettings::Toggle() {
@@ -53,13 +68,13 @@ void GameSettings::Toggle() {
     if (animator) animator->SetBool("SlideIn", slideIn);
     if (settinButtonImage) settinButtonImage->sprite = slideOutImg;
     if (Overlay) Overlay->SetActive(false);
-    if (auto* ads = Admanager::Instance) ads->ShowBanner();
+    showBannerUnlessTheDealHasItsResult();
   }
 }
 
 void GameSettings::NextRound() {
   engine::Time::setTimeScale(1);
-  if (UserPrefs::Coins < int64_t(BoardManager::betAmount)) {
+  if (StakeRules::refusesStake(UserPrefs::Coins, BoardManager::betAmount)) {
     if (warningPopup) warningPopup->SetActive(true);
   } else {
     SceneController::LoadScene("Game");

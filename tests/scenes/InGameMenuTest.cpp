@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
+#include "engine/Dispatcher.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,6 +20,7 @@
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
+#include "services/Admanager.h"
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
 #include "table/GameSettings.h"
@@ -128,6 +131,14 @@ TEST_F(InGameMenu, QuitConfirmationYesGoesToTheMainMenu) {
   settle();
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Game");
   EXPECT_EQ(gameLoads_, 2);
+  // The menu left open through its Quit is closed at the new table, and the
+  // first click on the gear opens it.
+  EXPECT_FALSE(GameSettings::slideIn);
+  EXPECT_EQ(icon(), "icon/settings");
+  click("Canvas/SettingsButton");
+  EXPECT_TRUE(GameSettings::slideIn);
+  EXPECT_TRUE(settings()->Overlay->activeSelf());
+  EXPECT_EQ(icon(), "icon/back");
 }
 
 TEST_F(InGameMenu, ScoreBoardButtonsStartTheNextDealOrLeave) {
@@ -164,6 +175,46 @@ TEST_F(InGameMenu, ScoreBoardButtonsStartTheNextDealOrLeave) {
       EXPECT_EQ(engine::SceneManager::activeSceneName(), "MainMenu");
     }
   }
+}
+
+// Every address fails to open, as on a machine without a browser.
+class NoBrowser : public engine::ApplicationBackend {
+ public:
+  void openURL(const std::string& url, std::function<void()> failed) override {
+    opened.push_back(url);
+    engine::MainThreadDispatcher::Enqueue(std::move(failed));
+  }
+  std::vector<std::string> opened;
+};
+
+TEST_F(InGameMenu, RateUsOpensTheStorePageClosesThePromptAndSaysWhenThePageCannotOpen) {
+  auto app = std::make_shared<NoBrowser>();
+  engine::Application::setBackend(app);
+  struct Case {
+    const char* language;
+    const char* toast;
+  };
+  for (const Case& c :
+       {Case{"English", "Toast: The store page could not be opened."},
+        Case{"Hindi", "Toast: स्टोर का पेज नहीं खुल सका।"}, Case{"Gujarati", "Toast: સ્ટોરનું પેજ ખૂલી શક્યું નહીં."}}) {
+    SCOPED_TRACE(c.language);
+    UserPrefs::Language = std::string(c.language);
+    UserPrefs::RateUs = 0;
+    app->opened.clear();
+    ASSERT_NE(BoardManager::instance, nullptr);
+    GameObject* prompt = BoardManager::instance->rateUsPopup;
+    ASSERT_NE(prompt, nullptr);
+    prompt->SetActive(true);
+    engine::LogCapture log;
+    click("Canvas/RateUsPopup/Panel/RateButton");
+    EXPECT_FALSE(prompt->activeSelf()) << "the prompt closes";
+    EXPECT_EQ(UserPrefs::RateUs, 1);
+    ASSERT_EQ(app->opened.size(), 1u);
+    EXPECT_EQ(app->opened[0], Admanager::url + engine::Application::identifier());
+    step();
+    EXPECT_TRUE(log.contains(c.toast));
+  }
+  engine::Application::setBackend(nullptr);
 }
 
 }  // namespace

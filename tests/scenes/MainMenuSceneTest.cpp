@@ -86,6 +86,26 @@ TEST_F(MainMenuSceneTest, TheFirstStartWritesTheStartingValuesOnceAndAsksForALan
   EXPECT_EQ(UserProfileManager::instance->mainCanvas_totalCoins_text->text, "2500");
 }
 
+TEST_F(MainMenuSceneTest, AStoredBackgroundPastTheListKeepsThePictures) {
+  UserPrefs::Language = "English";
+  load();  // the first start writes its starting values
+  struct Case {
+    int stored;
+    const char* picture;
+  };
+  for (const Case c : {Case{2, "background/2"}, Case{99, "background/0"}, Case{-1, "background/0"}}) {
+    SCOPED_TRACE(c.stored);
+    UserPrefs::Background = c.stored;
+    load();
+    step();
+    GameObject* back = GameObject::Find("Canvas/Background");
+    ASSERT_NE(back, nullptr);
+    const engine::Image* image = back->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->sprite);
+    EXPECT_EQ(image->sprite->name, c.picture);
+  }
+}
+
 // The check that fails when a label's key is missing from the translation
 // table or one of its texts is empty, in every scene.
 class SceneLabels : public ShellTest, public ::testing::WithParamInterface<const char*> {};

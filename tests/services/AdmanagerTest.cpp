@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -27,10 +28,12 @@
 #include "services/FakeAdNetworks.h"
 #include "services/SecondaryInterstitialAds.h"
 #include "services/SecondaryRewardedAds.h"
+#include "shell/Loading.h"
 #include "shell/MenuBehavior.h"
 #include "shell/ShellFixture.h"
 #include "table/BoardManager.h"
 #include "table/GameSettings.h"
+#include "table/ScoreBoard.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ using fakeads::FakePrimary;
 using fakeads::FakeSecondary;
 using Ids = std::vector<std::string>;
 
-const char* const kGooglePlay = "https://play.google.com/store/apps/details?id=";
+const char* const kMainStore = "https://store.lanternrook.example/store/apps/details?id=";
 const char* const kNoVideoToast = "Toast: Rewarded Video not Available";
 
 // Answers every probe at once with `answer`.
@@ -58,7 +61,7 @@ void resetFlags() {
   Admanager::Adsenabled = true;
   Admanager::isrewarded = false;
   Admanager::isSamsung = false;
-  Admanager::url = kGooglePlay;
+  Admanager::url = kMainStore;
   Admanager::_isNetAvailable = true;
 }
 
@@ -202,8 +205,8 @@ TEST_F(AdmanagerTest, EmptyListsLoadTheSecondaryAdInsteadAndAskThePrimaryNetwork
   EXPECT_TRUE(primary->requests.empty());
   // Creation, the splash request, the first frame's interstitial and rewarded
   // requests and its rewarded load.
-  EXPECT_EQ(secondary->loads, (Ids{"Interstitial_Android", "Interstitial_Android", "Interstitial_Android",
-                                   "Rewarded_Android", "Rewarded_Android"}));
+  EXPECT_EQ(secondary->loads,
+            (Ids{"lr-interstitial", "lr-interstitial", "lr-interstitial", "lr-rewarded", "lr-rewarded"}));
 }
 
 // ---- show calls and their callbacks
@@ -265,9 +268,8 @@ TEST_F(AdmanagerTest,
     SCOPED_TRACE(c.name);
     Admanager* ads = restart({"i1"}, c.showable ? std::set<std::string>{} : std::set<std::string>{"i1"});
     if (c.secondaryLoaded) {
-      FakeSecondary::fromAnotherThread([this] {
-        secondary->loadListeners.at("Interstitial_Android")->OnAdLoaded("Interstitial_Android");
-      });
+      FakeSecondary::fromAnotherThread(
+          [this] { secondary->loadListeners.at("lr-interstitial")->OnAdLoaded("lr-interstitial"); });
       EXPECT_FALSE(ads->int_loaded) << "not before the main thread has it";
     }
     run(1);
@@ -299,8 +301,8 @@ TEST_F(AdmanagerTest,
     }
     if (c.secondaryShown) {
       FakeSecondary::fromAnotherThread([this] {
-        secondary->showListeners.at("Interstitial_Android")
-            ->OnShowComplete("Interstitial_Android", engine::ads::ShowCompletionState::Completed);
+        secondary->showListeners.at("lr-interstitial")
+            ->OnShowComplete("lr-interstitial", engine::ads::ShowCompletionState::Completed);
       });
       step();
     }
@@ -340,7 +342,7 @@ TEST_F(AdmanagerTest, ASecondaryVideoReportedFromAnotherThreadRewardsOnlyWhenCom
     Admanager* ads = restart();
     run(1);
     FakeSecondary::fromAnotherThread(
-        [this] { secondary->loadListeners.at("Rewarded_Android")->OnAdLoaded("Rewarded_Android"); });
+        [this] { secondary->loadListeners.at("lr-rewarded")->OnAdLoaded("lr-rewarded"); });
     step();
     ASSERT_TRUE(ads->rew_loaded);
 
@@ -352,14 +354,13 @@ TEST_F(AdmanagerTest, ASecondaryVideoReportedFromAnotherThreadRewardsOnlyWhenCom
       ++runs;
       ranOn = std::this_thread::get_id();
     });
-    EXPECT_EQ(secondary->shows, Ids{"Rewarded_Android"});
+    EXPECT_EQ(secondary->shows, Ids{"lr-rewarded"});
     EXPECT_FALSE(log.contains(kNoVideoToast));
     EXPECT_EQ(primary->loads("rewarded:").size(), primaryLoads) << "no new request";
 
     const size_t secondaryLoads = secondary->loads.size();
-    FakeSecondary::fromAnotherThread([this, state] {
-      secondary->showListeners.at("Rewarded_Android")->OnShowComplete("Rewarded_Android", state);
-    });
+    FakeSecondary::fromAnotherThread(
+        [this, state] { secondary->showListeners.at("lr-rewarded")->OnShowComplete("lr-rewarded", state); });
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(Admanager::isrewarded) << "nothing is touched off the main thread";
     step();
@@ -368,7 +369,70 @@ TEST_F(AdmanagerTest, ASecondaryVideoReportedFromAnotherThreadRewardsOnlyWhenCom
     if (completed) {
       EXPECT_EQ(ranOn, std::this_thread::get_id());
     }
-    EXPECT_EQ(secondary->loads.size(), secondaryLoads + (completed ? 1 : 0)) << "loaded again";
+    EXPECT_EQ(secondary->loads.size(), secondaryLoads + 1) << "loaded again however the view ended";
+  }
+}
+
+TEST_F(AdmanagerTest, AfterASecondaryAdHasEndedAnyWayTheNextShowWithNothingReadyRunsItsCallbackAtOnce) {
+  using engine::ads::ShowCompletionState;
+  enum class End { Skipped, Completed, FailedToShow };
+  struct Case {
+    const char* name;
+    bool rewardedFormat;
+    End end;
+  };
+  const Case cases[] = {{"video skipped", true, End::Skipped},
+                        {"video failed to show", true, End::FailedToShow},
+                        {"interstitial shown", false, End::Completed},
+                        {"interstitial failed to show", false, End::FailedToShow}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string placement = c.rewardedFormat ? "lr-rewarded" : "lr-interstitial";
+    // A primary interstitial is held but cannot be shown; no primary video.
+    Admanager* ads = restart({"i1"}, {"i1"});
+    run(1);
+    FakeSecondary::fromAnotherThread(
+        [this, placement] { secondary->loadListeners.at(placement)->OnAdLoaded(placement); });
+    step();
+    bool& loaded = c.rewardedFormat ? ads->rew_loaded : ads->int_loaded;
+    ASSERT_TRUE(loaded);
+    auto show = [ads, &c](Admanager::Callback callback) {
+      if (c.rewardedFormat)
+        ads->ShowRewardedvideo(std::move(callback));
+      else
+        ads->ShowInterstitial(std::move(callback));
+    };
+
+    int firstRuns = 0;
+    show([&firstRuns] { ++firstRuns; });
+    ASSERT_EQ(secondary->shows, Ids{placement});
+    EXPECT_FALSE(loaded) << "an ad is shown once";
+    const size_t loads = secondary->loads.size();
+    FakeSecondary::fromAnotherThread([this, placement, end = c.end] {
+      engine::ads::ShowListener* listener = secondary->showListeners.at(placement);
+      if (end == End::FailedToShow)
+        listener->OnShowFailure(placement, engine::ads::ShowError::InternalError, "Show failed");
+      else
+        listener->OnShowComplete(
+            placement, end == End::Skipped ? ShowCompletionState::Skipped : ShowCompletionState::Completed);
+    });
+    step();
+    EXPECT_EQ(firstRuns, 0);
+    EXPECT_EQ(secondary->loads.size(), loads + 1) << "the next one is loaded";
+    EXPECT_EQ(secondary->loads.back(), placement);
+
+    // The next one has not loaded yet: nothing can be shown.
+    int secondRuns = 0;
+    bool rewardedInside = true;
+    show([&] {
+      ++secondRuns;
+      rewardedInside = Admanager::isrewarded;
+    });
+    EXPECT_EQ(secondRuns, 1) << "run inside the call";
+    if (c.rewardedFormat) {
+      EXPECT_FALSE(rewardedInside);
+    }
+    EXPECT_EQ(secondary->shows.size(), 1u);
   }
 }
 
@@ -407,37 +471,37 @@ TEST_F(AdmanagerTest, CreationAppliesTheAppWideSettingsAndKeepsOneInstanceForThe
 TEST_F(AdmanagerTest, TestAdsPutTheFirstTestIdOfEachFormatInItsList) {
   engine::Settings::SetInt(Admanager::kTestAdsKey, 1);
   Admanager* ads = start();
-  EXPECT_EQ(ads->banner_id, Ids{"ca-app-pub-3940256099942544/6300978111"});
-  EXPECT_EQ(ads->splash_interstitial_id, Ids{"ca-app-pub-3940256099942544/1033173712"});
-  EXPECT_EQ(ads->interstitial_id, Ids{"ca-app-pub-3940256099942544/1033173712"});
-  EXPECT_EQ(ads->rewareded_id, Ids{"ca-app-pub-3940256099942544/5224354917"});
-  EXPECT_EQ(ads->test_banner_id[1], "ca-app-pub-3940256099942544/2934735716");
-  EXPECT_EQ(primary->loads("rewarded:"), Ids{"ca-app-pub-3940256099942544/5224354917"});
+  EXPECT_EQ(ads->banner_id, Ids{"lr-test-banner-0"});
+  EXPECT_EQ(ads->splash_interstitial_id, Ids{"lr-test-interstitial-0"});
+  EXPECT_EQ(ads->interstitial_id, Ids{"lr-test-interstitial-0"});
+  EXPECT_EQ(ads->rewareded_id, Ids{"lr-test-rewarded-0"});
+  EXPECT_EQ(ads->test_banner_id[1], "lr-test-banner-1");
+  EXPECT_EQ(primary->loads("rewarded:"), Ids{"lr-test-rewarded-0"});
 }
 
 TEST_F(AdmanagerTest, TheStoreLinkFollowsTheStoreTheBuildIsFor) {
   struct Case {
     const char* name;
-    bool samsung;
+    bool secondStore;
     const char* host;  // stored host, or none
     const char* url;
   };
   const Case cases[] = {
-      {"Google Play", false, nullptr, kGooglePlay},
-      {"Galaxy Store", true, nullptr, "https://galaxystore.samsung.com/detail/"},
-      {"Galaxy Store, another host", true, "galaxy.example", "https://galaxy.example/detail/"},
-      {"Google Play, another host", false, "play.example", "https://play.example/store/apps/details?id="},
+      {"main store", false, nullptr, kMainStore},
+      {"second store", true, nullptr, "https://apps.lanternrook.example/detail/"},
+      {"second store, another host", true, "second.example", "https://second.example/detail/"},
+      {"main store, another host", false, "main.example", "https://main.example/store/apps/details?id="},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::Settings::SetInt(Admanager::kSamsungKey, c.samsung ? 1 : 0);
-    for (const char* key : {Admanager::kGooglePlayHostKey, Admanager::kGalaxyHostKey})
+    engine::Settings::SetInt(Admanager::kSecondStoreKey, c.secondStore ? 1 : 0);
+    for (const char* key : {Admanager::kMainStoreHostKey, Admanager::kSecondStoreHostKey})
       engine::Settings::DeleteKey(key);
     if (c.host)
-      engine::Settings::SetString(c.samsung ? Admanager::kGalaxyHostKey : Admanager::kGooglePlayHostKey,
-                                  c.host);
+      engine::Settings::SetString(
+          c.secondStore ? Admanager::kSecondStoreHostKey : Admanager::kMainStoreHostKey, c.host);
     restart();
-    EXPECT_EQ(Admanager::isSamsung, c.samsung);
+    EXPECT_EQ(Admanager::isSamsung, c.secondStore);
     EXPECT_EQ(Admanager::url, c.url);
     EXPECT_EQ(MenuBehavior::StorePage(), c.url + engine::Application::identifier()) << "rate and share";
   }
@@ -462,11 +526,44 @@ TEST_F(AdmanagerTest, TheFirstFrameSeesTheInitialConnectivityAndTheNextReadThePr
     restart();
     EXPECT_EQ(primary->loads("interstitial:"), (Ids{"s1", "i1"})) << "requested while offline too";
     EXPECT_EQ(primary->loads("rewarded:"), Ids{"r1"});
-    EXPECT_EQ(secondary->loads.back(), "Rewarded_Android");
+    EXPECT_EQ(secondary->loads.back(), "lr-rewarded");
     step();
     EXPECT_EQ(Admanager::isInternetAvailabel(), c.online);
     ASSERT_FALSE(http->urls.empty());
-    EXPECT_EQ(http->urls[0], "https://www.google.com/") << "the stored probe address";
+    EXPECT_EQ(http->urls[0], "https://example.com/") << "the stored probe address";
+  }
+}
+
+TEST_F(AdmanagerTest, TheStartUpScreenAndTheAdvertisingCountTheSameAnswersAsOnline) {
+  struct Case {
+    const char* name;
+    long status;
+    const char* error;
+    bool online;
+  };
+  const Case cases[] = {{"success", 200, "", true},
+                        {"no content", 204, "", true},
+                        {"a redirect not followed", 301, "", false},
+                        {"error status", 503, "", false},
+                        {"no connection", 0, "Could not resolve host", false}};
+  Admanager* ads = start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    http->answer.status = c.status;
+    http->answer.error = c.error;
+    Admanager::_isNetAvailable = !c.online;
+    engine::LogCapture log;
+    // The start-up screen's probe runs when its bar is made.
+    GameObject* bar = GameObject::Create("Progress");
+    bar->AddComponent<Loading>();
+    std::optional<bool> advertising;
+    ads->StartSequence(ads->checkInternetConnection([&advertising](bool online) { advertising = online; }));
+    for (int i = 0; i < 10 && !advertising; ++i) step();
+    EXPECT_EQ(Admanager::_isNetAvailable, c.online) << "the start-up screen's result";
+    EXPECT_EQ(log.contains("Toast: Check Your Internet Connection!"), !c.online);
+    ASSERT_TRUE(advertising.has_value());
+    EXPECT_EQ(*advertising, c.online) << "the advertising's own probe";
+    GameObject::DestroyImmediate(bar);
   }
 }
 
@@ -538,6 +635,19 @@ TEST_F(AdmanagerTest, TheTableAsksForATopRightBannerAndItsMenuHidesAndShowsIt) {
   EXPECT_FALSE(banner->visible) << "the quit dialog opens";
   menu->DoConfirmQuitNo();
   EXPECT_TRUE(banner->visible) << "the quit is cancelled";
+
+  // Once the deal's result has hidden it, it stays hidden for that deal.
+  auto* score = GameObject::Create("ScoreBoard")->AddComponent<ScoreBoard>();
+  step();
+  score->winnerTeam = 1;
+  score->StartSequence(score->ShowAnimation());
+  EXPECT_FALSE(banner->visible) << "the result hides it";
+  menu->Toggle();
+  menu->Toggle();
+  EXPECT_FALSE(banner->visible) << "the menu slides in and out after the result";
+  menu->OnExitClick();
+  menu->DoConfirmQuitNo();
+  EXPECT_FALSE(banner->visible) << "the quit is cancelled after the result";
 }
 
 TEST_F(AdmanagerTest, TheLoadingScreenMakesTheAdvertisingAndShowsTheSplashAdOnceTheMenuLoadHasStarted) {

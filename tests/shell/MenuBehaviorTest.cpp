@@ -14,6 +14,7 @@
 
 #include "content/Translations.h"
 #include "engine/Application.h"
+#include "engine/Dispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -40,11 +41,15 @@ constexpr const char* kExitToast = "Toast: Click Again To Exit Within 3 seconds"
 // Records what the menu asks of the host.
 class RecordingApp : public engine::ApplicationBackend {
  public:
-  void openURL(const std::string& url) override { opened.push_back(url); }
+  void openURL(const std::string& url, std::function<void()> failed) override {
+    opened.push_back(url);
+    if (!opens) engine::MainThreadDispatcher::Enqueue(std::move(failed));
+  }
   engine::ShareResult share(const engine::ShareContent& content) override {
     shared.push_back(content);
     return answer;
   }
+  bool opens = true;  // false: like a machine without a browser
   std::vector<std::string> opened;
   std::vector<engine::ShareContent> shared;
   engine::ShareResult answer = engine::ShareResult::Shared;
@@ -347,11 +352,20 @@ TEST_F(MenuTest, AfterAnExitTheNextWindowLastsItsFullThreeSeconds) {
 
 // ---- rate and share
 
-TEST_F(MenuTest, RateUsOpensTheStorePageAndRemembersIt) {
-  menu->RateUs();
-  ASSERT_EQ(app->opened.size(), 1u);
-  EXPECT_EQ(app->opened[0], "https://play.google.com/store/apps/details?id=com.lanternrook.game");
-  EXPECT_EQ(UserPrefs::RateUs, 1);
+TEST_F(MenuTest, RateUsOpensTheStorePageAndRemembersItAndSaysWhenThePageCannotOpen) {
+  for (bool opens : {true, false}) {
+    SCOPED_TRACE(opens ? "opened" : "no browser");
+    app->opened.clear();
+    app->opens = opens;
+    UserPrefs::RateUs = 0;
+    engine::LogCapture log;
+    menu->RateUs();
+    ASSERT_EQ(app->opened.size(), 1u);
+    EXPECT_EQ(app->opened[0], "https://store.lanternrook.example/store/apps/details?id=com.lanternrook.game");
+    EXPECT_EQ(UserPrefs::RateUs, 1);
+    engine::MainThreadDispatcher::RunPending();
+    EXPECT_EQ(log.contains("Toast: The store page could not be opened."), !opens);
+  }
 }
 
 TEST_F(MenuTest, ShareHandsTheInviteToTheHostAndSaysWhatBecameOfIt) {
@@ -373,7 +387,7 @@ TEST_F(MenuTest, ShareHandsTheInviteToTheHostAndSaysWhatBecameOfIt) {
     EXPECT_EQ(sent.subject, "Play Lantern Rook");
     EXPECT_EQ(sent.title, "Join me in Lantern Rook.");
     EXPECT_EQ(sent.text, "Play this amazing Lantern Rook game with me.");
-    EXPECT_EQ(sent.link, "https://play.google.com/store/apps/details?id=com.lanternrook.game");
+    EXPECT_EQ(sent.link, "https://store.lanternrook.example/store/apps/details?id=com.lanternrook.game");
     if (c.toast) {
       EXPECT_EQ(log.lines(), std::vector<std::string>{c.toast});
     } else {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/Dispatcher.h"
 #include "engine/Log.h"
 
 extern char** environ;
@@ -30,9 +31,10 @@ bool DesktopApplication::IsOpenableUrl(const std::string& url) {
   return true;
 }
 
-void DesktopApplication::openURL(const std::string& url) {
+void DesktopApplication::openURL(const std::string& url, std::function<void()> failed) {
   if (!IsOpenableUrl(url)) {
     engine::Log::Write("not opening \"" + url + "\": only http and https addresses are opened");
+    if (failed) failed();
     return;
   }
   std::string program = opener;
@@ -42,11 +44,22 @@ void DesktopApplication::openURL(const std::string& url) {
   const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (rc != 0) {
     engine::Log::Write("cannot open " + url + ": " + program + " failed to start (" + std::strerror(rc) +
-                       ")");
+                       "); install xdg-utils and a web browser");
+    if (failed) failed();
     return;
   }
-  // Reaped in the background so it leaves no zombie.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  // Reaped in the background so it leaves no zombie; an opener that exits
+  // with a failure (no browser) is reported on the main thread.
+  std::thread([pid, program, url, failed = std::move(failed)] {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    engine::MainThreadDispatcher::Enqueue([program, url, failed] {
+      engine::Log::Write("cannot open " + url + ": " + program +
+                         " failed; install a web browser or set one as the default");
+      if (failed) failed();
+    });
+  }).detach();
 }
 
 engine::ShareResult DesktopApplication::share(const engine::ShareContent& content) {

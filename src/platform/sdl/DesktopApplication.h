@@ -1,7 +1,8 @@
 #pragma once
 // The application services of the desktop: opening a web address in the
 // user's browser (xdg-open, started without a shell with the address as a
-// single argument, http and https only), quitting the loop, and network
+// single argument, http and https only; a refused address, an opener that
+// does not start or one that exits with a failure is reported), quitting the loop, and network
 // reachability from the machine's network interfaces. Sharing puts the text
 // and the link on the clipboard (the desktop has no share sheet); the screen
 // saver stays off while the game asks for it.
@@ -16,7 +17,7 @@ class DesktopApplication : public engine::ApplicationBackend {
  public:
   explicit DesktopApplication(std::function<void()> onQuit) : onQuit_(std::move(onQuit)) {}
 
-  void openURL(const std::string& url) override;
+  void openURL(const std::string& url, std::function<void()> failed) override;
   void quit() override {
     if (onQuit_) onQuit_();
   }

@@ -347,9 +347,9 @@ TEST_F(SimulatedAds, SecondaryReportsFromAnotherThreadHowAShowEnded) {
     const char* state;
   };
   secondary_.Initialize("1234567", true, &reports_);
-  for (const Case c : {Case{"Interstitial_Android", 3.2, "HouseInterstitial", "Completed"},
-                       Case{"Rewarded_Android", 5.2, "HouseRewarded", "Completed"},
-                       Case{"Rewarded_Android", 1.0, "HouseRewarded", "Skipped"}}) {
+  for (const Case c : {Case{"lr-interstitial", 3.2, "HouseInterstitial", "Completed"},
+                       Case{"lr-rewarded", 5.2, "HouseRewarded", "Completed"},
+                       Case{"lr-rewarded", 1.0, "HouseRewarded", "Skipped"}}) {
     SCOPED_TRACE(std::string(c.placement) + " " + c.state);
     const std::string id = c.placement;
     secondary_.Load(id, &reports_);
@@ -443,7 +443,7 @@ TEST_F(SimulatedAds, SecondaryBannerLoadsFromItsThreadAndShowsAtTheBottom) {
   std::mutex m;
   std::vector<std::thread::id> loads;
   secondary_.LoadBanner(
-      "Banner_Android",
+      "lr-banner",
       [&] {
         std::lock_guard lock(m);
         loads.push_back(std::this_thread::get_id());
@@ -459,7 +459,7 @@ TEST_F(SimulatedAds, SecondaryBannerLoadsFromItsThreadAndShowsAtTheBottom) {
 
   secondary_.HideBanner(false);
   EXPECT_EQ(GameObject::Find("HouseBanner/Strip"), nullptr);
-  secondary_.ShowBanner("Banner_Android");
+  secondary_.ShowBanner("lr-banner");
   EXPECT_NE(GameObject::Find("HouseBanner/Strip"), nullptr);
   secondary_.HideBanner(true);
   run(0.1);

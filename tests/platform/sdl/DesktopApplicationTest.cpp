@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/Dispatcher.h"
 #include "platform/sdl/DesktopApplication.h"
 
 namespace {
@@ -51,8 +52,8 @@ TEST(DesktopApplicationTest, AddressReachesTheOpenerAsOneArgumentWithoutAShell) 
   DesktopApplication app(nullptr);
   app.opener = script.string();
   const std::string url = "https://example.com/?q=$(touch%20pwned);rm&x=`id`";
-  app.openURL(url);
-  app.openURL("file:///etc/passwd");  // refused: never reaches the opener
+  app.openURL(url, {});
+  app.openURL("file:///etc/passwd", {});  // refused: never reaches the opener
   // The opener runs in its own process; give it a bounded while to finish.
   for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -61,6 +62,53 @@ TEST(DesktopApplicationTest, AddressReachesTheOpenerAsOneArgumentWithoutAShell) 
   got << in.rdbuf();
   EXPECT_EQ(got.str(), "1\n" + url + "\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(DesktopApplicationTest, AnAddressThatCannotBeOpenedIsReportedOnTheMainThread) {
+  const auto dir = std::filesystem::temp_directory_path() / ("lr-open-fail-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  auto opener = [&dir](const char* name, int exitStatus) {
+    const auto path = dir / name;
+    std::ofstream(path) << "#!/bin/sh\nexit " << exitStatus << "\n";
+    chmod(path.c_str(), 0755);
+    return path.string();
+  };
+  struct Case {
+    const char* name;
+    std::string opener;
+    const char* url;
+    bool failed;
+  };
+  const Case cases[] = {
+      {"opened", opener("ok.sh", 0), "https://example.com/", false},
+      {"no browser: the opener fails", opener("fail.sh", 3), "https://example.com/", true},
+      {"no opener", (dir / "missing").string(), "https://example.com/", true},
+      {"refused address", opener("ok2.sh", 0), "file:///etc/passwd", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::MainThreadDispatcher::RunPending();
+    DesktopApplication app(nullptr);
+    app.opener = c.opener;
+    std::thread::id reportedOn;
+    int reports = 0;
+    app.openURL(c.url, [&] {
+      ++reports;
+      reportedOn = std::this_thread::get_id();
+    });
+    // The opener's exit is waited for in the background; give it a bounded
+    // while.
+    for (int i = 0; i < 50; ++i) {
+      engine::MainThreadDispatcher::RunPending();
+      if (reports) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(reports, c.failed ? 1 : 0);
+    if (reports) {
+      EXPECT_EQ(reportedOn, std::this_thread::get_id());
+    }
+  }
   std::filesystem::remove_all(dir);
 }
 
