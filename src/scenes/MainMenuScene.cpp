@@ -148,7 +148,10 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
   close.scaleTo = {0.9f, 0.9f, 1};
   close.alphaTo = 0;
 
-  engine::Toggle* jokers = keyedToggle("WithJokers", panel, {320, 60}, {0, 92, 0}, "with_jokers", true);
+  // One pack has no jokers: its switch shows off and cannot be turned on.
+  engine::Toggle* jokers =
+      keyedToggle("WithJokers", panel, {320, 60}, {0, 92, 0}, "with_jokers", packs != 1);
+  jokers->interactable = packs != 1;
   const int katte = packs * 2 - 1;
   keyedButton("KatteButton", panel, {168, 92}, {-88, -10, 0}, "mode_katte", "button/green", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte); });
@@ -256,6 +259,7 @@ GameObject* buildPrivateTable(GameObject* canvas) {
     packs.push_back(keyedToggle("Deck" + std::to_string(i), panel, {200, 60},
                                 {-190.0f + 190 * (i - 1), 200, 0}, "packs_" + std::to_string(i), i == 2, 28));
   exclusive(packs);
+  for (engine::Toggle* t : packs) t->onValueChanged.AddListener([table](bool) { table->OnPacksChange(); });
   table->deak1 = packs[0];
   table->deak2 = packs[1];
   table->deak3 = packs[2];

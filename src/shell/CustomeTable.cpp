@@ -7,6 +7,7 @@
 #include "services/Admanager.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
+#include "shell/rules/StakeRules.h"
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
 
@@ -21,6 +22,20 @@ void CustomeTable::Start() {
     coins = kStartingStake;
   }
   if (coinsText) coinsText->text = std::to_string(coins);
+  OnPacksChange();
+}
+
+void CustomeTable::OnPacksChange() {
+  if (!joker) return;
+  const bool onePack = deak1 && deak1->isOn;
+  if (onePack && !jokersLocked_) {
+    jokersWanted_ = joker->isOn;
+    joker->SetIsOn(false);
+  } else if (!onePack && jokersLocked_) {
+    joker->SetIsOn(jokersWanted_);
+  }
+  jokersLocked_ = onePack;
+  joker->interactable = !onePack;
 }
 
 void CustomeTable::OnSliderChange() {
@@ -41,11 +56,12 @@ void CustomeTable::OnCreate() {
       packs = i + 1;
       break;
     }
-  SceneConfig(mode, packs, joker && joker->isOn, coins);
+  // One pack has no jokers, whatever the switch says.
+  SceneConfig(mode, packs, packs != 1 && joker && joker->isOn, coins);
 }
 
 void CustomeTable::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker, int32_t betAmt) {
-  if (MenuBehavior::RefusesStake(UserPrefs::Coins, betAmt)) {
+  if (StakeRules::refusesStake(UserPrefs::Coins, betAmt)) {
     if (PrivatetablePopup) PrivatetablePopup->SetActive(false);
     if (MenuBehavior::instance && MenuBehavior::instance->notice)
       MenuBehavior::instance->notice->SetActive(true);

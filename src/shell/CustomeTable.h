@@ -21,10 +21,19 @@ class CustomeTable : public engine::Component {
   int32_t coins = 0;
 
   void OnSliderChange();
+  // The packs switches' change event: one pack has no jokers, so with one
+  // pack the jokers switch shows off and greyed; with more it is back as the
+  // player left it.
+  void OnPacksChange();
   void OnCreate();
   void SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker, int32_t betAmt);
 
  protected:
   void Start() override;
   void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  // The jokers switch as the player set it while it could be changed.
+  bool jokersWanted_ = true;
+  bool jokersLocked_ = false;
 };

@@ -65,6 +65,11 @@ void MenuBehavior::Start() {
   }
   for (int i = 1; i <= 4; ++i)
     if (engine::GameObject* p = panel(i)) p->SetActive(false);
+  // One pack has no jokers: its switch shows off and cannot be turned on.
+  if (deck1WithJoker) {
+    deck1WithJoker->SetIsOn(false);
+    deck1WithJoker->interactable = false;
+  }
   if (engine::SceneManager::activeSceneName() == SceneController::MAINMENU) showTryMoreAppPopUp(false);
   if (freeCoins) freeCoins->SetActive(Admanager::Adsenabled && Admanager::isInternetAvailabel());
 }
@@ -109,11 +114,12 @@ void MenuBehavior::OnClick(int choice) {
   const int32_t packs = (choice + 1) / 2;
   const Enums::GameMode mode = choice % 2 == 1 ? Enums::GameMode::Katte : Enums::GameMode::Hide;
   engine::Toggle* jokers = jokerSwitch(packs);
-  SceneConfig(mode, packs, jokers && jokers->isOn, 0);
+  // One pack has no jokers, whatever its switch says.
+  SceneConfig(mode, packs, packs != 1 && jokers && jokers->isOn, 0);
 }
 
 void MenuBehavior::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker, int32_t betAmt) {
-  if (RefusesStake(UserPrefs::Coins, betAmt)) {
+  if (StakeRules::refusesStake(UserPrefs::Coins, betAmt)) {
     if (notice) notice->SetActive(true);
     return;
   }

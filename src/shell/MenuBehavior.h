@@ -52,8 +52,6 @@ class MenuBehavior : public engine::Component, public engine::Singleton<MenuBeha
 
   // The store page of this app.
   static std::string StorePage();
-  // Whether the table configuration would be refused for this balance.
-  static bool RefusesStake(int64_t balance, int32_t betAmt) { return balance == 0 || balance < betAmt; }
 
  protected:
   void Awake() override { MakeSingleton(this); }

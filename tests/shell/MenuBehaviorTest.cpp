@@ -235,7 +235,7 @@ TEST_F(MenuTest, TableButtonsWriteModePacksTheirPanelsJokerSwitchAndTheStake) {
       menu->OnClick(c.choice);
       EXPECT_EQ(BoardManager::gameMode, c.mode);
       EXPECT_EQ(Dealer::deckCount, c.packs);
-      EXPECT_EQ(Dealer::hasJoker, withJokers);
+      EXPECT_EQ(Dealer::hasJoker, withJokers && c.packs != 1) << "one pack has no jokers";
       EXPECT_EQ(BoardManager::betAmount, 1000) << "the stake of 10,000 coins";
       EXPECT_FALSE(menu->notice->activeSelf());
     }
@@ -436,7 +436,8 @@ TEST_F(PrivateTableTest, TheSwitchesChooseModeAndPacksWithKatteAndTwoPacksWhenNo
   };
   const Case cases[] = {
       {"nothing on", false, false, {false, false, false, false}, false, GameMode::Katte, 2},
-      {"hide, 1 pack", false, true, {true, false, false, false}, true, GameMode::Hide, 1},
+      {"hide, 1 pack (no jokers whatever the switch)", false, true, {true, false, false, false}, true,
+       GameMode::Hide, 1},
       {"both modes, 4 packs", true, true, {false, false, false, true}, false, GameMode::Katte, 4},
       {"katte, 3 and 4 packs", true, false, {false, false, true, true}, true, GameMode::Katte, 3},
   };
@@ -453,7 +454,7 @@ TEST_F(PrivateTableTest, TheSwitchesChooseModeAndPacksWithKatteAndTwoPacksWhenNo
     table->OnCreate();
     EXPECT_EQ(BoardManager::gameMode, c.mode);
     EXPECT_EQ(Dealer::deckCount, c.deck);
-    EXPECT_EQ(Dealer::hasJoker, c.joker);
+    EXPECT_EQ(Dealer::hasJoker, c.joker && c.deck != 1);
     EXPECT_EQ(BoardManager::betAmount, 1000) << "the starting stake";
   }
   EXPECT_TRUE(engine::SceneManager::loadPending());

@@ -12,4 +12,6 @@ int32_t chooseBootValue(int32_t c) {
   return 1500000;
 }
 
+bool refusesStake(int64_t balance, int64_t stake) { return balance <= 0 || balance < stake; }
+
 }  // namespace StakeRules

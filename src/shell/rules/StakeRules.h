@@ -10,4 +10,11 @@ namespace StakeRules {
 //   to 100,000,000: (c / 5000) * 100;  above: 1,500,000.
 int32_t chooseBootValue(int32_t balance);
 
+// Whether a table with this stake is refused for this balance: every way onto
+// a table (the menu, the private table, a table chosen on the command line,
+// the next deal) asks this before the stake is taken. Refused: no coins at
+// all, or fewer coins than the stake. A stake of 0 (derived from the balance
+// afterwards) is refused only for a balance of 0.
+bool refusesStake(int64_t balance, int64_t stake);
+
 }  // namespace StakeRules

@@ -32,4 +32,21 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, StakeTable,
                                            StakeCase{100000001, 1500000},
                                            StakeCase{std::numeric_limits<int32_t>::max(), 1500000}));
 
+// The one check every way onto a table makes before the stake is taken.
+TEST(StakeRules, ATableIsRefusedWithoutCoinsOrWithFewerCoinsThanItsStake) {
+  struct Case {
+    int64_t balance;
+    int64_t stake;
+    bool refused;
+  };
+  const Case cases[] = {
+      {0, 50000, true},     {0, 0, true},  // no coins: never a table
+      {50, 0, false},                      // the derived stake: any coins will do
+      {49999, 50000, true}, {50000, 50000, false},
+      {10000, 500, false},  {-5, 0, true},  // a stored balance that is below 0 pays nothing
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StakeRules::refusesStake(c.balance, c.stake), c.refused) << c.balance << " for " << c.stake;
+}
+
 }  // namespace
