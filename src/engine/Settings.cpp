@@ -1,11 +1,25 @@
 #include "engine/Settings.h"
 
+#include <utility>
+
+#include "engine/Log.h"
+
 namespace engine {
 namespace {
 
 std::shared_ptr<SettingsStore>& current() {
   static std::shared_ptr<SettingsStore> store = std::make_shared<MemorySettingsStore>();
   return store;
+}
+
+std::function<void(std::string_view)>& failureHandler() {
+  static std::function<void(std::string_view)> handler;
+  return handler;
+}
+
+int64_t& failureCount() {
+  static int64_t count = 0;
+  return count;
 }
 
 template <class T>
@@ -59,5 +73,22 @@ std::shared_ptr<SettingsStore> Settings::SetStore(std::shared_ptr<SettingsStore>
   return old;
 }
 SettingsStore& Settings::Store() { return *current(); }
+
+Settings::Batch::Batch() : store_(current()) { store_->beginBatch(); }
+Settings::Batch::~Batch() { store_->endBatch(); }
+
+void Settings::ReportWriteFailure(std::string_view message) {
+  ++failureCount();
+  Log::Write(message);
+  // A copy: the handler may install another one while it runs.
+  if (auto handler = failureHandler()) handler(message);
+}
+
+std::function<void(std::string_view)> Settings::SetWriteFailureHandler(
+    std::function<void(std::string_view)> handler) {
+  return std::exchange(failureHandler(), std::move(handler));
+}
+
+int64_t Settings::WriteFailures() { return failureCount(); }
 
 }  // namespace engine

@@ -2,9 +2,15 @@
 // Stored settings: a persistent key/value store of 32-bit integers, 32-bit
 // floats and strings. A key that was never written reads 0, 0.0f or "";
 // reading never writes. Every write is durable when the call returns (the
-// store decides how). The app installs its store at start-up; until then, and
-// in tests, an in-memory store serves.
+// store decides how); a batch makes several writes durable together. The app
+// installs its store at start-up; until then, and in tests, an in-memory store
+// serves.
+//
+// A write the store could not make durable is reported to the write-failure
+// handler (and counted): the value still holds for the session, but the
+// player or the caller must be told that it was not kept.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +28,11 @@ class SettingsStore {
   virtual std::optional<Value> get(std::string_view key) const = 0;
   virtual void set(std::string_view key, const Value& value) = 0;
   virtual void remove(std::string_view key) = 0;
+  // The writes between beginBatch() and the matching endBatch() become
+  // durable together, all or none, at endBatch(). Batches nest: only the
+  // outermost one commits. A store that keeps nothing on disk needs neither.
+  virtual void beginBatch() {}
+  virtual void endBatch() {}
 };
 
 // Keeps values in memory only (tests, the simulator).
@@ -51,6 +62,35 @@ class Settings {
   // Installs the store used from now on; returns the previous one.
   static std::shared_ptr<SettingsStore> SetStore(std::shared_ptr<SettingsStore> store);
   static SettingsStore& Store();
+
+  // Groups the writes made while it lives into one durable step on the store
+  // that was installed when it was made:
+  //
+  //   {
+  //     engine::Settings::Batch batch;
+  //     UserPrefs::Coins = UserPrefs::Coins - price;
+  //     engine::Settings::SetString("CardBack", bought);
+  //   }  // both are on disk, or neither is
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    std::shared_ptr<SettingsStore> store_;
+  };
+
+  // Stores call this when a write (or a batch) could not be made durable;
+  // `message` names the store and says what to do. The handler runs on the
+  // calling (main) thread; without one the failure is only counted and logged.
+  static void ReportWriteFailure(std::string_view message);
+  // Installs the handler; returns the previous one.
+  static std::function<void(std::string_view)> SetWriteFailureHandler(
+      std::function<void(std::string_view)> handler);
+  // Failures reported since the process started.
+  static int64_t WriteFailures();
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -195,34 +197,167 @@ INSTANTIATE_TEST_SUITE_P(
                  std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
                  f.seekp(4096 * 3);
                  f << std::string(4096, 'Z');
-               }},
-        Damage{"DirectoryInItsPlace", "cannot be opened",
-               [](const fs::path& p) { fs::create_directory(p); }}),
+               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Counts the write failures reported while it lives.
+class FailureCapture {
+ public:
+  FailureCapture() {
+    previous_ = engine::Settings::SetWriteFailureHandler(
+        [this](std::string_view message) { messages.emplace_back(message); });
+  }
+  ~FailureCapture() { engine::Settings::SetWriteFailureHandler(std::move(previous_)); }
+  FailureCapture(const FailureCapture&) = delete;
+  FailureCapture& operator=(const FailureCapture&) = delete;
+
+  std::vector<std::string> messages;
+
+ private:
+  std::function<void(std::string_view)> previous_;
+};
+
+// Another connection holds the file's write lock until it is destroyed;
+// `wholeFile`: every lock, so that the file cannot even be read (it must be
+// taken while no other connection is open).
+class WriteLockHolder {
+ public:
+  explicit WriteLockHolder(const std::string& path, bool wholeFile = false) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    const char* sql = wholeFile ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;" : "BEGIN IMMEDIATE;";
+    EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~WriteLockHolder() {
+    sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  WriteLockHolder(const WriteLockHolder&) = delete;
+  WriteLockHolder& operator=(const WriteLockHolder&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
 TEST_F(SqliteSettingsStoreTest, FileLockedByAnotherInstanceIsLeftUntouched) {
-  { SqliteSettingsStore(path_).set("coin", 300.0f); }
-  // Another instance holds the file's write lock for as long as it likes.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  { SqliteSettingsStore(path_).set("coin", int32_t(300)); }
+  std::optional<WriteLockHolder> other(std::in_place, path_, true);
 
   engine::LogCapture log;
+  FailureCapture failures;
   {
     SqliteSettingsStore store(path_, std::chrono::milliseconds(20));
     EXPECT_FALSE(store.persistent());
-    store.set("coin", 5.0f);  // kept for the session, not written over the locked file
+    EXPECT_NE(store.error().find(path_), std::string::npos) << store.error();
+    store.set("coin", int32_t(5));  // kept for the session, not written over the locked file
   }
-  ASSERT_EQ(log.lines().size(), 1u);
+  ASSERT_FALSE(log.lines().empty());
   EXPECT_NE(log.lines()[0].find("left it untouched"), std::string::npos) << log.lines()[0];
   EXPECT_FALSE(movedTo(log, path_).has_value());
+  EXPECT_EQ(failures.messages.size(), 1u) << "the write that was not kept is reported";
 
-  sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  other.reset();
   for (const auto& entry : fs::directory_iterator(dir_))
     EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
-  EXPECT_EQ(SqliteSettingsStore(path_).get("coin"), Value(300.0f));
+  EXPECT_EQ(SqliteSettingsStore(path_).get("coin"), Value(int32_t(300)));
+}
+
+TEST_F(SqliteSettingsStoreTest, AWriteThatFailsIsReportedAndHoldsForTheSession) {
+  SqliteSettingsStore store(path_, std::chrono::milliseconds(10));
+  ASSERT_TRUE(store.persistent());
+  store.set("games_played", int32_t(1));
+  FailureCapture failures;
+  {
+    WriteLockHolder other(path_);  // as good as a full disk for the writer
+    store.set("games_played", int32_t(2));
+    store.remove("games_played");
+    store.set("coin", int32_t(9));
+  }
+  ASSERT_EQ(failures.messages.size(), 3u);
+  for (const std::string& m : failures.messages) EXPECT_NE(m.find(path_), std::string::npos) << m;
+  EXPECT_NE(failures.messages[2].find("\"coin\""), std::string::npos) << failures.messages[2];
+  EXPECT_EQ(store.get("coin"), Value(int32_t(9))) << "the session goes on with the value";
+
+  EXPECT_EQ(SqliteSettingsStore(path_).get("games_played"), Value(int32_t(1)));
+  store.set("coin", int32_t(10));  // the file is free again
+  EXPECT_EQ(failures.messages.size(), 3u);
+  EXPECT_EQ(SqliteSettingsStore(path_).get("coin"), Value(int32_t(10)));
+}
+
+TEST_F(SqliteSettingsStoreTest, ABatchIsOnDiskWhollyAtItsEndOrNotAtAll) {
+  SqliteSettingsStore store(path_, std::chrono::milliseconds(10));
+  {
+    engine::SettingsStore& s = store;
+    s.beginBatch();
+    s.set("coin", int32_t(10000));
+    s.beginBatch();  // nested: only the outermost commits
+    s.set("name", "Guest"s);
+    s.endBatch();
+    s.set("isFirstGameLaunch", int32_t(1));
+    // Another reader of the file sees nothing of the batch yet.
+    SqliteSettingsStore reader(path_);
+    EXPECT_FALSE(reader.get("coin").has_value());
+    EXPECT_FALSE(reader.get("isFirstGameLaunch").has_value());
+    s.endBatch();
+  }
+  {
+    SqliteSettingsStore reader(path_);
+    EXPECT_EQ(reader.get("coin"), Value(int32_t(10000)));
+    EXPECT_EQ(reader.get("name"), Value("Guest"s));
+    EXPECT_EQ(reader.get("isFirstGameLaunch"), Value(int32_t(1)));
+  }
+
+  // A batch that cannot be kept leaves the file as it was, and says so once.
+  FailureCapture failures;
+  {
+    WriteLockHolder other(path_);
+    store.beginBatch();
+    store.set("coin", int32_t(1));
+    store.set("name", "Later"s);
+    store.endBatch();
+  }
+  EXPECT_EQ(failures.messages.size(), 1u);
+  SqliteSettingsStore reader(path_);
+  EXPECT_EQ(reader.get("coin"), Value(int32_t(10000)));
+  EXPECT_EQ(reader.get("name"), Value("Guest"s));
+}
+
+// Only a file that was opened and shown not to be a store is moved aside: a
+// path that cannot be opened is an error that names it, and stays as it is.
+TEST_F(SqliteSettingsStoreTest, APathThatCannotBeOpenedIsLeftAloneAndNamed) {
+  struct Case {
+    const char* what;
+    std::function<std::string()> make;  // returns the store's path
+  };
+  const Case cases[] = {
+      {"a folder in its place",
+       [&] {
+         fs::create_directory(path_);
+         writeBytes(fs::path(path_) / "keep-me", "x");
+         return path_;
+       }},
+      // Opening it fails for every user, root too (as a file the user may
+      // not read fails for the player).
+      {"a link to itself",
+       [&] {
+         fs::create_symlink("settings.db", path_);
+         return path_;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = c.make();
+    engine::LogCapture log;
+    SqliteSettingsStore store(path);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_NE(store.error().find(path), std::string::npos) << store.error();
+    EXPECT_NE(store.error().find("cannot be opened"), std::string::npos) << store.error();
+    EXPECT_FALSE(movedTo(log, path).has_value());
+    for (const auto& entry : fs::directory_iterator(dir_))
+      EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
 }
 
 TEST_F(SqliteSettingsStoreTest, KeepsValuesInMemoryWhenNoFileCanBeCreated) {

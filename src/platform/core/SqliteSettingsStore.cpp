@@ -114,7 +114,7 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path, std::chrono::millisec
     fs::create_directories(parent, ec);
 
   const bool existed = exists(path_);
-  auto problem = open(existed);
+  auto problem = open();
   if (!problem) return;
 
   const std::string prefix = "Settings store " + path_;
@@ -125,35 +125,39 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path, std::chrono::millisec
     const auto moved = moveAside(error);
     const std::string found = prefix + " " + problem->finding + " (" + problem->detail + ")";
     if (!moved) {
-      engine::Log::Write(found + " and could not be moved aside (" + error +
-                         "); left it untouched and keeping settings in memory for this session");
+      error_ = found + " and could not be moved aside (" + error + "): move it away yourself and start again";
+      engine::Log::Write(error_ + "; left it untouched and keeping settings in memory for this session");
       return;
     }
     engine::Log::Write(found + "; moved it to " + *moved + " and started a fresh store");
-    problem = open(false);
+    problem = open();
     if (!problem) return;
-    engine::Log::Write(prefix + ": a fresh file could not be created (" + problem->detail +
-                       "); keeping settings in memory for this session");
+    error_ = prefix + ": a fresh file could not be created (" + problem->detail +
+             "): check that its folder may be written";
+    engine::Log::Write(error_ + "; keeping settings in memory for this session");
     return;
   }
   if (existed)
-    engine::Log::Write(prefix + " could not be opened (" + problem->detail +
-                       "); left it untouched and keeping settings in memory for this session");
+    error_ = prefix + " " + problem->finding + " (" + problem->detail +
+             "): check that it is a settings file you may read and write and that no other program holds it";
   else
-    engine::Log::Write(prefix + " could not be created (" + problem->detail +
-                       "); keeping settings in memory for this session");
+    error_ = prefix + " could not be created (" + problem->detail +
+             "): check that its folder exists and may be written";
+  engine::Log::Write(error_ + (existed ? "; left it untouched" : "") +
+                     "; keeping settings in memory for this session");
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() { close(); }
 
-std::optional<SqliteSettingsStore::Problem> SqliteSettingsStore::open(bool fileExisted) {
-  fileExisted_ = fileExisted;
+std::optional<SqliteSettingsStore::Problem> SqliteSettingsStore::open() {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
-    return Problem{fileExisted && (rc & 0xff) == SQLITE_CANTOPEN, "cannot be opened", std::move(detail)};
+    // A path that cannot be opened (a folder, a file the user may not read)
+    // was never shown to be anything but unavailable: it is not moved aside.
+    return Problem{false, "cannot be opened", std::move(detail)};
   }
   db_ = db;
   sqlite3_extended_result_codes(db_, 1);
@@ -174,7 +178,7 @@ SqliteSettingsStore::Problem SqliteSettingsStore::failure(int rc) const {
     case SQLITE_CORRUPT:
       return Problem{true, "is damaged", detail};
     case SQLITE_CANTOPEN:
-      return Problem{fileExisted_, "cannot be opened", detail};
+      return Problem{false, "cannot be opened", detail};
     default:
       return Problem{false, "is unavailable", detail};
   }
@@ -213,8 +217,9 @@ std::optional<SqliteSettingsStore::Problem> SqliteSettingsStore::prepare() {
   if (sqlite3_db_readonly(db_, "main") == 1) {
     // Values can still be read; changes last for this session.
     if (auto problem = loadValues()) return problem;
-    engine::Log::Write("Settings store " + path_ +
-                       " is read-only; its values are read but changes are kept for this session only");
+    error_ = "Settings store " + path_ +
+             " is read-only: its values are read but changes cannot be kept; make the file writable";
+    engine::Log::Write(error_);
     close();
     return std::nullopt;
   }
@@ -352,9 +357,14 @@ void SqliteSettingsStore::set(std::string_view key, const Value& value) {
     it->second = value;
   else
     values_.emplace(std::string(key), value);
-  if (!db_) return;
+  if (!db_) {
+    engine::Settings::ReportWriteFailure(error_ + "; the change to \"" + std::string(key) +
+                                         "\" holds for this session only");
+    return;
+  }
+  if (batchFailed_) return;  // the batch is lost already, and was reported
 
-  // One statement in autocommit mode: its own transaction, synced on commit.
+  // Outside a batch, one statement in autocommit mode: its own transaction, synced on commit.
   // The bound texts are only read by this step; clearing the bindings
   // afterwards drops the pointers.
   sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
@@ -373,7 +383,10 @@ void SqliteSettingsStore::set(std::string_view key, const Value& value) {
         }
       },
       value);
-  if (sqlite3_step(upsert_) != SQLITE_DONE) logWriteFailure(key, "store");
+  if (sqlite3_step(upsert_) != SQLITE_DONE) {
+    reportWriteFailure("store \"" + std::string(key) + "\"", sqlite3_errmsg(db_));
+    if (batchDepth_ > 0) batchFailed_ = true;
+  }
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
 }
@@ -382,17 +395,53 @@ void SqliteSettingsStore::remove(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;  // nothing stored under key, in memory or on disk
   values_.erase(it);
-  if (!db_) return;
+  if (!db_) {
+    engine::Settings::ReportWriteFailure(error_ + "; the change to \"" + std::string(key) +
+                                         "\" holds for this session only");
+    return;
+  }
+  if (batchFailed_) return;
   sqlite3_bind_text(erase_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  if (sqlite3_step(erase_) != SQLITE_DONE) logWriteFailure(key, "remove");
+  if (sqlite3_step(erase_) != SQLITE_DONE) {
+    reportWriteFailure("remove \"" + std::string(key) + "\"", sqlite3_errmsg(db_));
+    if (batchDepth_ > 0) batchFailed_ = true;
+  }
   sqlite3_reset(erase_);
   sqlite3_clear_bindings(erase_);
 }
 
-void SqliteSettingsStore::logWriteFailure(std::string_view key, std::string_view action) const {
-  engine::Log::Write("Settings store " + path_ + ": could not " + std::string(action) + " \"" +
-                     std::string(key) + "\" (" + sqlite3_errmsg(db_) +
-                     "); the change holds for this session only");
+void SqliteSettingsStore::beginBatch() {
+  if (batchDepth_++ > 0 || !db_) return;
+  batchFailed_ = false;
+  // IMMEDIATE: the write lock is taken now, so the commit cannot find the file
+  // changed underneath.
+  inTransaction_ = batchStep("BEGIN IMMEDIATE", "start a batch of changes");
+  batchFailed_ = !inTransaction_;
+}
+
+void SqliteSettingsStore::endBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || !db_) return;
+  if (inTransaction_) {
+    if (batchFailed_ || !batchStep("COMMIT", "keep a batch of changes")) {
+      // SQLite may have rolled the transaction back on its own already.
+      if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+  }
+  inTransaction_ = false;
+  batchFailed_ = false;
+}
+
+bool SqliteSettingsStore::batchStep(const char* sql, std::string_view what) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  reportWriteFailure(what, sqlite3_errmsg(db_));
+  return false;
+}
+
+void SqliteSettingsStore::reportWriteFailure(std::string_view what, std::string_view why) const {
+  engine::Settings::ReportWriteFailure("Settings store " + path_ + ": could not " + std::string(what) + " (" +
+                                       std::string(why) +
+                                       "); the change holds for this session only: free some disk space, "
+                                       "check that the file may be written, then start again");
 }
 
 }  // namespace platform
