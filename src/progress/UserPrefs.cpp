@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <variant>
 
 #include "engine/Settings.h"
 
@@ -42,33 +43,33 @@ const StringPref& StringPref::operator=(std::string_view value) const {
 }
 
 int64_t CoinsPref::get() const {
-  const float stored = engine::Settings::GetFloat(key_);
-  // Truncation toward zero. The game never stores a value outside the 64-bit
-  // range or a NaN, but the store may hold anything: such values read as the
-  // nearest end of the range, NaN as 0, instead of an undefined conversion.
+  const auto stored = engine::Settings::Store().get(key_);
+  if (!stored) return 0;
+  if (const auto* exact = std::get_if<int32_t>(&*stored)) return *exact;
+  const auto* old = std::get_if<float>(&*stored);
+  if (!old) return 0;  // a string under the key: nothing the game wrote
+  // Truncation toward zero. Older stores kept the balance as a float; the game
+  // never stored a value outside the 64-bit range or a NaN, but the store may
+  // hold anything: such values read as the nearest end of the range, NaN as
+  // 0, instead of an undefined conversion.
   constexpr float kTwoTo63 = 9223372036854775808.0f;
-  if (std::isnan(stored)) return 0;
-  if (stored >= kTwoTo63) return std::numeric_limits<int64_t>::max();
-  if (stored < -kTwoTo63) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(stored);
+  if (std::isnan(*old)) return 0;
+  if (*old >= kTwoTo63) return std::numeric_limits<int64_t>::max();
+  if (*old < -kTwoTo63) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(*old);
 }
 
 const CoinsPref& CoinsPref::operator=(int64_t value) const {
-  // The stored balance is a 32-bit signed integer converted to a float, and a
-  // negative balance is stored as 0.
-  //
   // Out-of-range values saturate instead of keeping their low 32 bits: a
   // balance just past 2^31 - 1 would otherwise wrap to a large negative number
   // and be clamped to 0, and the player would lose every coin; a value far
-  // below the range could wrap to a positive one. So a balance above the
-  // largest 32-bit value is held at that value (as a float: 2^31, the nearest),
-  // and anything below 0 becomes 0. Inside the range nothing changes.
+  // below the range could wrap to a positive one.
   //
   // The clamp to 0 is applied before the one write rather than by writing the
   // negative value and correcting it: then not even a crash between two
   // writes can leave a negative balance on disk.
   const int64_t held = std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max());
-  engine::Settings::SetFloat(key_, static_cast<float>(static_cast<int32_t>(held)));
+  engine::Settings::SetInt(key_, static_cast<int32_t>(held));
   return *this;
 }
 

@@ -52,14 +52,14 @@ class StringPref {
   std::string_view key_;
 };
 
-// The coin balance: a 64-bit integer view of a stored 32-bit float that never
+// The coin balance: a 64-bit integer view of the stored balance that never
 // goes below 0.
 //
-// Reading truncates the stored float toward zero. Writing v stores v as a
-// float; a negative v stores 0. The float holds integers exactly only up to
-// 2^24; a larger balance is held as the nearest float (2^24 + 1 reads back as
-// 2^24). A v beyond the largest 32-bit signed value is held at that value
-// (stored as the nearest float, 2^31).
+// The balance is stored exactly, as a 32-bit integer under its key. Writing v
+// stores v held to 0 ... 2^31 - 1: a negative v stores 0, a v beyond the
+// largest 32-bit signed value stores that value. Reading gives the stored
+// integer; a balance stored as a float (the format of older stores) is read
+// by truncating it toward zero, and the next write stores it as an integer.
 class CoinsPref {
  public:
   constexpr explicit CoinsPref(std::string_view key) : key_(key) {}

@@ -44,11 +44,8 @@ std::string cardText(const CardValue& cv) {
   return "[" + std::to_string(cv.Suit) + "," + std::to_string(cv.Rank) + "]";
 }
 
-// The balance as the stored float gives it back (UserPrefs::Coins).
-int64_t asStored(int64_t coins) {
-  coins = std::clamp<int64_t>(coins, 0, INT32_MAX);
-  return int64_t(float(coins));
-}
+// The balance as the store gives it back (UserPrefs::Coins): held to 0 ... 2^31 - 1.
+int64_t asStored(int64_t coins) { return std::clamp<int64_t>(coins, 0, INT32_MAX); }
 
 // A seat's hand at this moment, as card values; the human's in display
 // order, a computer seat's suit by suit.

@@ -69,9 +69,8 @@ TEST_F(UserPrefsTest, EachPropertyUsesItsKeyAndKind) {
   EXPECT_TRUE(UserPrefs::UserName == "Guest");
 
   UserPrefs::Coins = Constants::INIT_CHIPS;
-  EXPECT_EQ(Settings::GetFloat("coin"), 10000.0f);
+  EXPECT_EQ(Settings::GetInt("coin"), 10000) << "the balance is stored as an exact integer";
   EXPECT_FALSE(Settings::HasKey("Coins"));
-  EXPECT_EQ(Settings::GetInt("coin"), 0) << "the balance is stored as a float";
 }
 
 TEST_F(UserPrefsTest, AssigningOnePropertyToAnotherCopiesTheValue) {
@@ -99,7 +98,6 @@ TEST_F(UserPrefsTest, ReadAddWriteChangesCounters) {
 
 TEST_F(UserPrefsTest, CoinsWrites) {
   constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
-  constexpr int64_t kTwoTo31 = int64_t(1) << 31;  // float(2^31 - 1) rounds up to this
   struct Case {
     const char* what;
     int64_t balance;
@@ -109,24 +107,25 @@ TEST_F(UserPrefsTest, CoinsWrites) {
   const Case cases[] = {
       {"a spend larger than the balance leaves 0", 50, -100, 0},
       {"spending exactly the balance leaves 0", 100, -100, 0},
-      {"above 2^24 the nearest float is kept", 0, (1 << 24) + 1, 1 << 24},
-      {"2^24 + 3 rounds up", 0, (1 << 24) + 3, (1 << 24) + 4},
-      {"the largest 32-bit value", 0, kInt32Max, kTwoTo31},
-      {"past the 32-bit range is held, not wrapped to a loss", kTwoTo31, 1000, kTwoTo31},
-      {"far past the range is held, not reduced to its low bits", 0, (int64_t(1) << 32) + 5, kTwoTo31},
+      {"one coin above 2^24 is kept", 1 << 24, 1, (1 << 24) + 1},
+      {"a thousand coins on 2^27 are kept", 134217728, 1000, 134218728},
+      {"a thousand coins on a billion are kept", 1000000000, 1000, 1000001000},
+      {"the largest 32-bit value", 0, kInt32Max, kInt32Max},
+      {"past the 32-bit range is held, not wrapped to a loss", kInt32Max, 1000, kInt32Max},
+      {"far past the range is held, not reduced to its low bits", 0, (int64_t(1) << 32) + 5, kInt32Max},
       {"far below the range is 0, not its low bits", 0, -(int64_t(1) << 32) + 5, 0},
-      {"spending from the held maximum", kTwoTo31, -1000, 2147482624},
+      {"spending from the held maximum", kInt32Max, -1000, kInt32Max - 1000},
   };
   for (const auto& c : cases) {
     UserPrefs::Coins = c.balance;
     UserPrefs::Coins = UserPrefs::Coins + c.change;
     const int64_t coins = UserPrefs::Coins;
     EXPECT_EQ(coins, c.reads) << c.what;
-    EXPECT_GE(Settings::GetFloat("coin"), 0.0f) << c.what;
+    EXPECT_EQ(Settings::GetInt("coin"), c.reads) << c.what;
   }
 }
 
-TEST_F(UserPrefsTest, CoinsReadTruncatesTheStoredFloatTowardZero) {
+TEST_F(UserPrefsTest, ABalanceStoredAsAFloatIsReadTruncatedTowardZero) {
   struct Case {
     float stored;
     int64_t reads;
@@ -144,6 +143,11 @@ TEST_F(UserPrefsTest, CoinsReadTruncatesTheStoredFloatTowardZero) {
     const int64_t coins = UserPrefs::Coins;
     EXPECT_EQ(coins, c.reads) << "stored " << c.stored;
   }
+
+  // The next change stores the balance as an integer.
+  Settings::SetFloat("coin", 16777216.0f);
+  UserPrefs::Coins = UserPrefs::Coins + 1;
+  EXPECT_EQ(Settings::GetInt("coin"), 16777217);
 }
 
 }  // namespace
