@@ -522,10 +522,10 @@ void BuildGameScene() {
   GameObject* rate = ratePanel->parent();
   text("Message", ratePanel, {720, 100}, {0, 20, 0}, "Tell us with a few stars.", 34);
   engine::Button* rateButton =
-      scenekit::button("RateButton", ratePanel, {280, 112}, {-160, -140, 0}, "Rate Us", "button/gold");
+      scenekit::button("RateButton", ratePanel, {340, 112}, {-190, -140, 0}, "Rate Us", "button/gold");
   rateButton->onClick.AddListener(board, &BoardManager::RateUs);
   engine::Button* laterButton =
-      scenekit::button("LaterButton", ratePanel, {280, 112}, {160, -140, 0}, "Later", "button/blue");
+      scenekit::button("LaterButton", ratePanel, {340, 112}, {190, -140, 0}, "Later", "button/blue");
   laterButton->onClick.AddListener([rate] { rate->SetActive(false); });
   rate->SetActive(false);
   board->rateUsPopup = rate;

@@ -1,6 +1,7 @@
 // Pictures of the table for the documentation, drawn by the desktop renderer:
 // mid-deal at 4, 6 and 8 seats, the winner animation, the score board, the
-// quit confirmation, and the main menu in each language with its popups. Not part of the ordinary
+// quit confirmation, the in-game menu, the rate-us prompt and its toast, and
+// the main menu in each language with its popups. Not part of the ordinary
 // run; to write them:
 //   LR_SCREENSHOT_DIR=docs xvfb-run -a build/tests/test_platform
 //     --gtest_also_run_disabled_tests --gtest_filter='*TableScreens*'
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Dispatcher.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -33,7 +35,18 @@
 
 namespace {
 
-enum class Moment { MidDeal, Winner, ScoreBoard, QuitConfirmation };
+// MidDeal to QuitConfirmation: at the table; InGameMenu: the gear's panel;
+// RateUs: the rate-us prompt; StoreToast: its Rate Us clicked on a machine
+// without a browser.
+enum class Moment { MidDeal, Winner, ScoreBoard, QuitConfirmation, InGameMenu, RateUs, StoreToast };
+
+// Every address fails to open.
+class NoBrowser : public engine::ApplicationBackend {
+ public:
+  void openURL(const std::string&, std::function<void()> failed) override {
+    engine::MainThreadDispatcher::Enqueue(std::move(failed));
+  }
+};
 
 struct Shot {
   int packs;  // 0: the main menu
@@ -132,8 +145,25 @@ TEST_P(TableScreens, DISABLED_Write) {
       if (engine::GameObject* g = engine::GameObject::Find(path)) g->GetComponent<engine::Button>()->Click();
     host->step(1.0 / 30);
   }
+  if (shot.moment == Moment::InGameMenu) {
+    engine::GameObject::Find("Canvas/SettingsButton")->GetComponent<engine::Button>()->Click();
+    for (int i = 0; i < 12; ++i) host->step(1.0 / 30);
+  }
+  if (shot.moment == Moment::RateUs || shot.moment == Moment::StoreToast) {
+    engine::GameObject* prompt = BoardManager::instance->rateUsPopup;
+    prompt->SetActive(true);
+    host->step(1.0 / 30);
+    if (shot.moment == Moment::StoreToast) {
+      engine::Application::setBackend(std::make_shared<NoBrowser>());
+      engine::GameObject::Find("Canvas/RateUsPopup/Panel/RateButton")
+          ->GetComponent<engine::Button>()
+          ->Click();
+      for (int i = 0; i < 6; ++i) host->step(1.0 / 30);
+    }
+  }
   ASSERT_TRUE(host->screenshot(std::string(dir) + "/" + shot.file, &error)) << error;
   host.reset();
+  engine::Application::setBackend(nullptr);
   engine::Settings::SetStore(previous);
 }
 
@@ -150,7 +180,15 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{0, "how-to-play.png", Moment::MidDeal, "English", {"Canvas/Actions/HowToPlayButton"}},
         Shot{0, "how-to-play-hindi.png", Moment::MidDeal, "Hindi", {"Canvas/Actions/HowToPlayButton"}},
         Shot{0, "settings.png", Moment::MidDeal, "Gujarati", {"Canvas/TopBar/SettingsButton"}},
-        Shot{2, "winner.png", Moment::Winner}, Shot{3, "quit-confirmation.png", Moment::QuitConfirmation}),
+        Shot{2, "winner.png", Moment::Winner}, Shot{3, "quit-confirmation.png", Moment::QuitConfirmation},
+        Shot{2, "in-game-menu.png", Moment::InGameMenu},
+        Shot{2, "in-game-menu-hindi.png", Moment::InGameMenu, "Hindi"},
+        Shot{2, "in-game-menu-gujarati.png", Moment::InGameMenu, "Gujarati"},
+        Shot{2, "rate-us.png", Moment::RateUs}, Shot{2, "rate-us-hindi.png", Moment::RateUs, "Hindi"},
+        Shot{2, "rate-us-gujarati.png", Moment::RateUs, "Gujarati"},
+        Shot{2, "store-toast.png", Moment::StoreToast},
+        Shot{2, "store-toast-hindi.png", Moment::StoreToast, "Hindi"},
+        Shot{2, "store-toast-gujarati.png", Moment::StoreToast, "Gujarati"}),
     [](const ::testing::TestParamInfo<Shot>& info) {
       // "table-4-seats.png" -> "table_4_seats"
       std::string name = info.param.file;
