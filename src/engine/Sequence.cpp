@@ -19,6 +19,11 @@ Sequence::promise_type::~promise_type() {
 }
 
 void Sequence::promise_type::unhandled_exception() noexcept {
+  if (rootId == 0) {
+    // Awaited: the awaiting sequence receives it at its co_await.
+    error = std::current_exception();
+    return;
+  }
   try {
     throw;
   } catch (const std::exception& e) {

@@ -19,11 +19,18 @@
 // (a wait of 0 s included). Awaiting a sequence that finishes without waiting
 // continues at once.
 //
+// Exceptions: an exception that leaves an awaited sequence is thrown again at
+// the `co_await` of the sequence awaiting it, which may catch it; uncaught, it
+// goes on up the chain of awaits. One that leaves a started sequence is
+// written to the debug log and ends that sequence (with every sequence it is
+// awaiting) only: its owner and the owner's other sequences go on.
+//
 // Captures: a coroutine lambda with captures reads a dead lambda object once it
 // suspends. Pass values as coroutine parameters instead.
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -54,6 +61,7 @@ class [[nodiscard]] Sequence {
     bool inlineStart = false;              // being run inside the awaiting sequence's await
     bool finished = false;                 // root: reached its end
     bool cancelPending = false;            // root: stopped while running
+    std::exception_ptr error;              // awaited: the exception that ended it
 
     Sequence get_return_object() noexcept { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -83,10 +91,13 @@ class [[nodiscard]] Sequence {
   bool valid() const { return bool(h_); }
   bool done() const { return !h_ || h_.done(); }
 
-  // Awaiting: the awaited sequence starts at once inside the awaiting one.
+  // Awaiting: the awaited sequence starts at once inside the awaiting one;
+  // an exception that ended it is thrown again here.
   bool await_ready() const noexcept { return !h_ || h_.done(); }
   bool await_suspend(Handle parent) noexcept;
-  void await_resume() const noexcept {}
+  void await_resume() const {
+    if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
+  }
 
   Handle release() { return std::exchange(h_, {}); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/Dispatcher.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 using namespace engine;
@@ -336,4 +338,72 @@ TEST(WaitInsideAFrame, ResumesInTheNextFrameWhateverStartedItAndWhateverTheClock
         ASSERT_GE(probe.startedAt, 1) << "the wait is reached inside a frame";
         EXPECT_EQ(probe.resumedAt, probe.startedAt + 1);
       }
+}
+
+// ---- exceptions -------------------------------------------------------------------
+
+namespace {
+
+Sequence fails(Trace* t, bool afterAWait) {
+  if (afterAWait) co_await WaitForFrame();
+  t->add("throw");
+  throw std::runtime_error("out of cards");
+}
+
+// Does not catch: the code after its await must not run.
+Sequence passesItOn(Trace* t, bool afterAWait) {
+  Sequence s = fails(t, afterAWait);
+  co_await std::move(s);
+  t->add("middle goes on");
+}
+
+Sequence catches(Trace* t, bool afterAWait) {
+  try {
+    Sequence s = passesItOn(t, afterAWait);
+    co_await std::move(s);
+    t->add("parent goes on as if nothing happened");
+  } catch (const std::runtime_error& e) {
+    t->add(std::string("caught ") + e.what());
+  }
+  co_await WaitForFrame();
+  t->add("parent done");
+}
+
+Sequence ticks(Trace* t) {
+  for (int i = 0; i < 3; ++i) {
+    co_await WaitForFrame();
+    t->add("tick");
+  }
+}
+
+}  // namespace
+
+TEST_F(SequenceTest, AnExceptionReachesTheAwaitingSequenceThatCanCatchIt) {
+  for (bool afterAWait : {false, true}) {
+    SCOPED_TRACE(afterAWait ? "thrown after a wait" : "thrown before the first wait");
+    t.events.clear();
+    LogCapture log;
+    const int64_t at = Time::frameCount() + (afterAWait ? 1 : 0);
+    host->StartSequence(catches(&t, afterAWait));
+    for (int i = 0; i < 3; ++i) engine.frame(0.1);
+    const std::string f = "@" + std::to_string(at);
+    EXPECT_EQ(t.events, (std::vector<std::string>{"throw" + f, "caught out of cards" + f,
+                                                  "parent done@" + std::to_string(at + 1)}));
+    EXPECT_TRUE(log.lines().empty()) << "a caught exception is not logged";
+    EXPECT_EQ(host->runningSequences(), 0u);
+  }
+}
+
+TEST_F(SequenceTest, AnUncaughtExceptionIsLoggedAndEndsOnlyItsOwnSequence) {
+  LogCapture log;
+  const SequenceHandle failing = host->StartSequence(passesItOn(&t, true));
+  const SequenceHandle sibling = host->StartSequence(ticks(&t));
+  engine.frame(0.1);
+  EXPECT_FALSE(host->IsRunning(failing));
+  EXPECT_TRUE(host->IsRunning(sibling));
+  EXPECT_TRUE(log.contains("sequence ended by an exception: out of cards"))
+      << ::testing::PrintToString(log.lines());
+  for (int i = 0; i < 3; ++i) engine.frame(0.1);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"throw@1", "tick@1", "tick@2", "tick@3"}));
+  EXPECT_EQ(host->runningSequences(), 0u);
 }
