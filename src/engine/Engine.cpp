@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 #include "engine/Dispatcher.h"
 #include "engine/GameObject.h"
@@ -63,7 +64,18 @@ Engine::~Engine() {
   if (gCurrent == this) gCurrent = nullptr;
 }
 
-Engine& Engine::current() { return *gCurrent; }
+namespace {
+[[noreturn]] void noEngine() {
+  throw std::logic_error(
+      "no engine is running: create an engine::Engine before using scenes, objects, components, sequences, "
+      "time or templates, and keep it alive while they are used");
+}
+}  // namespace
+
+Engine& Engine::current() {
+  if (!gCurrent) noEngine();
+  return *gCurrent;
+}
 bool Engine::exists() { return gCurrent != nullptr; }
 
 void Engine::frame(double realSeconds) {

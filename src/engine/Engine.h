@@ -35,6 +35,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The running engine; throws std::logic_error saying so when there is none.
   static Engine& current();
   static bool exists();
   // A number no other engine of this process had: things kept outside the
