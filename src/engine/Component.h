@@ -43,6 +43,8 @@ class Component {
   virtual ~Component();
 
   GameObject* gameObject() const { return gameObject_; }
+  // Whether a clone of its object can copy it (its class is copyable).
+  bool cloneable() const { return cloneFn_ != nullptr; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;

@@ -1,7 +1,12 @@
 #include "engine/GameObject.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "engine/BlockPool.h"
 #include "engine/Engine.h"
@@ -160,11 +165,6 @@ std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& src, CloneMa
   g->components_.reserve(src.components_.size());
   g->children_.reserve(src.children_.size());
   for (auto& c : src.components_) {
-    if (!c->cloneFn_) {
-      Log::Write("component of \"" + src.name +
-                 "\" cannot be cloned (it is not copyable): the clone lacks it");
-      continue;
-    }
     auto copy = c->cloneFn_(*c);
     copy->gameObject_ = g.get();
     copy->cloneFn_ = c->cloneFn_;
@@ -216,12 +216,60 @@ class CloneMapLease {
   CloneMap* map_;
 };
 
+namespace {
+
+std::string typeName(const std::type_info& type) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && readable ? readable : type.name();
+  std::free(readable);
+  return out;
+}
+
+std::string pathOf(const GameObject* g) {
+  std::string path = g->name;
+  for (g = g->parent(); g; g = g->parent()) path = g->name + "/" + path;
+  return path;
+}
+
+// The first component in the tree of `g` that has no copy, or null.
+const Component* firstUncloneable(const GameObject& g) {
+  for (auto& c : g.components())
+    if (!c->cloneable()) return c.get();
+  for (auto& ch : g.children())
+    if (const Component* c = firstUncloneable(*ch)) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+void GameObject::refuseUncloneable(const std::type_info& type) const {
+  if (inWorld_) return;
+  const std::string what = typeName(type);
+  throw std::logic_error("component " + what + " cannot be added to the template \"" + pathOf(this) +
+                         "\": a template's components are copied into every clone, and " + what +
+                         " has no copy constructor; give it one, or add it to the clones instead");
+}
+
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+  return instantiate(original, parent, worldPositionStays, nullptr, nullptr);
+}
+
+GameObject* GameObject::instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays,
+                                    const Component* twinOf, Component** twin) {
   auto& e = Engine::current();
+  if (const Component* c = firstUncloneable(original)) {
+    const std::string what = typeName(typeid(*c));
+    throw std::logic_error(
+        "\"" + pathOf(&original) + "\" cannot be cloned: its part \"" + pathOf(c->gameObject()) +
+        "\" holds a " + what +
+        ", which has no copy constructor; give it one, or add it to the clone after cloning");
+  }
   CloneMapLease lease;
   CloneMap& map = lease.map();
   auto tree = cloneTree(original, map);
   map.seal();
+  if (twin) *twin = CloneMap::find(map.components_, twinOf);
   GameObject* raw = tree.get();
   const bool world = parent ? parent->inWorld_ : true;
   if (parent) {

@@ -99,9 +99,13 @@ class GameObject {
   static GameObject* CreateTemplate(std::string name, bool keepForRun = false);
   // Clones `original` with all its components and children under `parent` (or
   // as a root). References between parts of the original point to the
-  // matching parts of the clone. The clone's steps run at once.
+  // matching parts of the clone. The clone's steps run at once. Every
+  // component of the original must be copyable (templates refuse others when
+  // they are added); otherwise std::logic_error is thrown and nothing is made.
   static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr,
                                  bool worldPositionStays = false);
+  // Clones the object of `originalComponent` and returns the component's own
+  // copy in the clone.
   template <class T>
   static T* Instantiate(const T& originalComponent, GameObject* parent = nullptr);
   static void Destroy(GameObject* object);
@@ -167,6 +171,8 @@ class GameObject {
   Vec3 worldPointOfRect(Vec2 uv) const;
 
   // ---- components
+  // Adds a component. A template's components are copied into each clone, so
+  // a template refuses one that has no copy constructor (std::logic_error).
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
   template <class T>
@@ -192,6 +198,11 @@ class GameObject {
 
   Component* addComponentImpl(std::unique_ptr<Component> c, bool wantsUpdate,
                               std::unique_ptr<Component> (*cloneFn)(const Component&));
+  // Throws when this object is a template: a component of `type` cannot be cloned.
+  void refuseUncloneable(const std::type_info& type) const;
+  // Clones `original`; `twin`, when given, receives the clone of `twinOf`.
+  static GameObject* instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays,
+                                 const Component* twinOf, Component** twin);
   std::vector<std::unique_ptr<GameObject>>* container() const;
   Vec2 anchorReference() const;
   // The world position of the pivot when neither this object nor any
@@ -249,6 +260,8 @@ T* GameObject::AddComponent(Args&&... args) {
     cloneFn = [](const Component& c) -> std::unique_ptr<Component> {
       return std::make_unique<T>(static_cast<const T&>(c));
     };
+  } else {
+    refuseUncloneable(typeid(T));
   }
   return static_cast<T*>(addComponentImpl(std::make_unique<T>(std::forward<Args>(args)...), true, cloneFn));
 }
@@ -296,13 +309,10 @@ T* Component::GetComponent() const {
 
 template <class T>
 T* GameObject::Instantiate(const T& originalComponent, GameObject* parent) {
-  const GameObject* src = originalComponent.gameObject();
-  // Index of the component inside its object, to find its twin in the clone.
-  size_t index = 0;
-  for (size_t i = 0; i < src->components_.size(); ++i)
-    if (src->components_[i].get() == &originalComponent) index = i;
-  GameObject* g = Instantiate(*src, parent);
-  return static_cast<T*>(g->components_[index].get());
+  static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+  Component* twin = nullptr;
+  instantiate(*originalComponent.gameObject(), parent, false, &originalComponent, &twin);
+  return static_cast<T*>(twin);
 }
 
 std::vector<GameObject*> allRootObjects();

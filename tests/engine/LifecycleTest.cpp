@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,12 @@ class Recorder : public Component {
 };
 
 class Quiet : public Component {};
+
+// Owns what cannot be copied: it cannot be cloned.
+class Unique : public Component {
+ public:
+  std::unique_ptr<int> owned = std::make_unique<int>(1);
+};
 
 class LifecycleTest : public ::testing::Test {
  protected:
@@ -164,6 +172,49 @@ TEST_F(LifecycleTest, FindByNamePathAndTagSeesActiveObjectsOnly) {
   EXPECT_EQ(GameObject::FindWithTag("Trick"), b);
   EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
   EXPECT_EQ(a->FindChild("Hidden"), hidden) << "a child look-up includes inactive children";
+}
+
+TEST_F(LifecycleTest, InstantiatingAComponentReturnsItsTwinInTheClone) {
+  auto* tmpl = GameObject::CreateTemplate("Seat");
+  tmpl->AddComponent<Quiet>();
+  tmpl->AddComponent<Recorder>();
+  auto* second = tmpl->AddComponent<Recorder>();
+  auto* twin = GameObject::Instantiate(*second);
+  ASSERT_NE(twin, nullptr);
+  EXPECT_NE(twin->gameObject(), tmpl);
+  EXPECT_EQ(twin, twin->gameObject()->components()[2].get());
+}
+
+TEST_F(LifecycleTest, AComponentThatCannotBeClonedIsRefusedOnATemplateAndItsObjectCannotBeCloned) {
+  auto* tmpl = GameObject::CreateTemplate("Seat");
+  auto* ring = GameObject::Create("Ring", tmpl);
+  for (GameObject* g : {tmpl, ring}) {
+    SCOPED_TRACE(g->name);
+    try {
+      g->AddComponent<Unique>();
+      ADD_FAILURE() << "added";
+    } catch (const std::logic_error& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("Unique"), std::string::npos) << what;
+      EXPECT_NE(what.find(g->name + "\":"), std::string::npos) << what;
+      EXPECT_NE(what.find("copy constructor"), std::string::npos) << what;
+    }
+    EXPECT_TRUE(g->components().empty());
+  }
+
+  // A scene object may hold one, but cloning it would lose it: refused, and
+  // nothing of the clone is made.
+  auto* board = GameObject::Create("Board");
+  board->AddComponent<Unique>();
+  auto* rec = board->AddComponent<Recorder>();
+  auto* hand = GameObject::Create("Hand");
+  GameObject::Create("Card", hand)->AddComponent<Unique>();
+  gCalls.clear();
+  const size_t objects = engine.objectCount();
+  EXPECT_THROW(GameObject::Instantiate(*rec), std::logic_error);
+  EXPECT_THROW(GameObject::Instantiate(*hand), std::logic_error);
+  EXPECT_EQ(engine.objectCount(), objects);
+  EXPECT_TRUE(gCalls.empty());
 }
 
 }  // namespace
