@@ -25,12 +25,12 @@ namespace {
 // The primary network's published test ad units: "lr-test-<format>-0" for
 // the first platform and "-1" for the second; the splash interstitial shares
 // the interstitial's.
-const char* const kTestBannerAndroid = "lr-test-banner-0";
-const char* const kTestBannerIOS = "lr-test-banner-1";
-const char* const kTestInterstitialAndroid = "lr-test-interstitial-0";
-const char* const kTestInterstitialIOS = "lr-test-interstitial-1";
-const char* const kTestRewardedAndroid = "lr-test-rewarded-0";
-const char* const kTestRewardedIOS = "lr-test-rewarded-1";
+const char* const kTestBanner0 = "lr-test-banner-0";
+const char* const kTestBanner1 = "lr-test-banner-1";
+const char* const kTestInterstitial0 = "lr-test-interstitial-0";
+const char* const kTestInterstitial1 = "lr-test-interstitial-1";
+const char* const kTestRewarded0 = "lr-test-rewarded-0";
+const char* const kTestRewarded1 = "lr-test-rewarded-1";
 
 // The app's own ad units of a format: "lanternrook-<format>-1" .. "-<count>".
 std::vector<std::string> ownUnits(const std::string& format, int count) {
@@ -65,10 +65,10 @@ Admanager::Admanager()
       splash_interstitial_id(ownUnits("splash", 3)),
       interstitial_id(ownUnits("interstitial", 3)),
       rewareded_id(ownUnits("rewarded", 3)),
-      test_banner_id{kTestBannerAndroid, kTestBannerIOS},
-      test_splash_interstitial_id{kTestInterstitialAndroid, kTestInterstitialIOS},
-      test_interstitial_id{kTestInterstitialAndroid, kTestInterstitialIOS},
-      test_rewareded_id{kTestRewardedAndroid, kTestRewardedIOS},
+      test_banner_id{kTestBanner0, kTestBanner1},
+      test_splash_interstitial_id{kTestInterstitial0, kTestInterstitial1},
+      test_interstitial_id{kTestInterstitial0, kTestInterstitial1},
+      test_rewareded_id{kTestRewarded0, kTestRewarded1},
       life_(lifetime()),
       relay_(SecondaryReportRelay::Attach(this, nullptr, nullptr)) {}
 

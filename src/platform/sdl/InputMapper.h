@@ -11,7 +11,7 @@
 // An opacity group that does not block raycasts lets the pointer through;
 // one that is not interactable makes its controls refuse it.
 //
-// Keys: Escape (and the Android back key) is the back key; Enter, Space,
+// Keys: Escape (and a phone's back key) is the back key; Enter, Space,
 // the arrow keys, Tab and Backspace pass through as engine keys.
 #include <SDL2/SDL.h>
 
