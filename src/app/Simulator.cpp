@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+#include "app/PlayerData.h"
+#include "engine/Settings.h"
 #include "platform/core/SqliteSettingsStore.h"
 
 namespace {
@@ -163,13 +165,36 @@ int RunSimulate(SimulateOptions options) {
     }
     config.trace = &traceFile;
   }
-  if (!options.storePath.empty())
-    config.store = std::make_shared<platform::SqliteSettingsStore>(options.storePath);
+  // Another run (or the game) on the same store would overwrite its values:
+  // the store's lock keeps it to this run.
+  std::optional<LockedStore> store;
+  if (!options.storePath.empty()) {
+    std::string error;
+    bool inUse = false;
+    store = OpenLockedStore(options.storePath, error, inUse);
+    if (!store) {
+      std::fprintf(stderr, "lanternrook simulate: --store: %s\n", error.c_str());
+      return 2;
+    }
+    config.store = store->store;
+  }
+  // A write the store could not keep fails the run: the store no longer
+  // holds what was played.
+  int64_t writeFailures = 0;
+  auto previousHandler = engine::Settings::SetWriteFailureHandler([&writeFailures](std::string_view message) {
+    if (writeFailures++ == 0)
+      std::fprintf(stderr, "lanternrook simulate: %.*s\n", int(message.size()), message.data());
+  });
   config.onError = [](const std::string& line) {
     std::fprintf(stderr, "lanternrook simulate: %s\n", line.c_str());
   };
 
   const SimulationSummary s = RunSimulation(config);
+  engine::Settings::SetWriteFailureHandler(std::move(previousHandler));
+  if (writeFailures > 0)
+    std::fprintf(stderr,
+                 "lanternrook simulate: %lld settings writes failed; the store %s does not hold the run\n",
+                 static_cast<long long>(writeFailures), options.storePath.c_str());
 
   nlohmann::ordered_json summary;
   summary["deals"] = s.deals;
@@ -186,7 +211,7 @@ int RunSimulate(SimulateOptions options) {
     summary["framesPerDeal"] = s.deals > 0 ? double(s.frames) / s.deals : 0.0;
   }
   std::cout << summary.dump() << std::endl;
-  return s.errors > 0 ? 1 : 0;
+  return s.errors > 0 || writeFailures > 0 ? 1 : 0;
 }
 
 int SimulateMain(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Desktop.h"
+#include "app/PlayerData.h"
 #include "app/Simulator.h"
 #include "bots/rules/PlainDeal.h"
 #include "engine/Application.h"
@@ -195,15 +196,15 @@ bool setUpLog(const std::string& path) {
   return true;
 }
 
-// The player's own store and data folder, and the seed.
-void setUpPlayerData(const TableOptions& t) {
-  engine::Application::setPersistentDataPath(platform::dataFolder());
-  engine::Settings::SetStore(
-      std::make_shared<platform::SqliteSettingsStore>(platform::SqliteSettingsStore::defaultPath()));
+// The seed and, for the game, the player's own store (locked for the whole
+// run) and data folder; false when the store cannot be used (said on stderr).
+bool setUpPlayerData(const TableOptions& t, bool playerStore) {
+  if (playerStore && !InstallPlayerStore()) return false;
   if (t.seeded)
     engine::Random::seed(t.seed);
   else
     engine::Random::seedFromEntropy();
+  return true;
 }
 
 std::string cardName(int suit, int rank) {
@@ -259,7 +260,9 @@ int main(int argc, char** argv) {
     const int status = parseTableOptions(std::vector<std::string>(argv + 2, argv + argc), table);
     if (status != 0) return status < 0 ? 0 : status;
     if (!setUpLog(table.logPath)) return 2;
-    setUpPlayerData(table);
+    table.hasJoker =
+        TableHasJokers(table.deckCount, table.hasJoker, std::vector<std::string>(argv + 2, argv + argc));
+    setUpPlayerData(table, false);  // a deal on the plain rules keeps nothing
     return printDeal(table);
   }
 
@@ -274,7 +277,9 @@ int main(int argc, char** argv) {
   const int status = parseTableOptions(rest, table);
   if (status != 0) return status < 0 ? 0 : status;
   if (!setUpLog(table.logPath)) return 2;
-  setUpPlayerData(table);
+  if (!setUpPlayerData(table, true)) return 1;
+  ShowWriteFailuresAsToasts();
+  table.hasJoker = TableHasJokers(table.deckCount, table.hasJoker, rest);
   if (!table.language.empty()) UserPrefs::Language = table.language;
   if (!table.probeUrl.empty()) engine::Settings::SetString(Loading::kProbeUrlKey, table.probeUrl);
   if (!table.ads.empty()) engine::Settings::SetInt(Admanager::kAdsEnabledKey, table.ads == "on" ? 1 : 0);
@@ -286,7 +291,14 @@ int main(int argc, char** argv) {
   // starting values first, as the menu would have written them); else the
   // start-up scene, then the menu.
   if (desktop.startScene.empty()) desktop.startScene = table.tableChosen ? "Game" : "Loading";
-  if (desktop.startScene == "Game") WriteFirstLaunchValues();
+  if (desktop.startScene == "Game") {
+    WriteFirstLaunchValues();
+    // The same balance check as every other way onto a table.
+    if (auto refusal = TableEntryRefusal(table.stake)) {
+      std::fprintf(stderr, "lanternrook: %s\n", refusal->c_str());
+      return 2;
+    }
+  }
   if (table.autoplay || table.fast > 1) {
     desktop.autoplay = [autoplay = table.autoplay, fast = float(table.fast)] {
       // Faster game time, except while the game is paused (a quit confirmation).

@@ -52,6 +52,9 @@ const std::vector<LocalizationData>& TranslationTable() {
       {"not_enough_coins", "Not enough coins", "सिक्के कम हैं", "સિક્કા ઓછા છે"},
       {"need_more_coins", "You need more coins to sit at this table.", "इस टेबल पर बैठने के लिए और सिक्के चाहिए।",
        "આ ટેબલ પર બેસવા માટે વધુ સિક્કા જોઈએ."},
+      {"save_failed", "Your progress could not be saved. Free some disk space.",
+       "आपकी प्रगति सहेजी नहीं जा सकी। डिस्क पर कुछ जगह खाली करें।",
+       "તમારી પ્રગતિ સાચવી શકાઈ નહીં. ડિસ્ક પર થોડી જગ્યા ખાલી કરો."},
 
       // Common buttons.
       {"ok", "OK", "ठीक है", "ઠીક છે"},

@@ -149,8 +149,7 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
   close.alphaTo = 0;
 
   // One pack has no jokers: its switch shows off and cannot be turned on.
-  engine::Toggle* jokers =
-      keyedToggle("WithJokers", panel, {320, 60}, {0, 92, 0}, "with_jokers", packs != 1);
+  engine::Toggle* jokers = keyedToggle("WithJokers", panel, {320, 60}, {0, 92, 0}, "with_jokers", packs != 1);
   jokers->interactable = packs != 1;
   const int katte = packs * 2 - 1;
   keyedButton("KatteButton", panel, {168, 92}, {-88, -10, 0}, "mode_katte", "button/green", 32)
