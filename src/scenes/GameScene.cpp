@@ -424,7 +424,7 @@ void BuildGameScene() {
   image(table, shellobjects::BackgroundPicture());
   GameObject* felt = rect("Felt", table, {1560, 850}, {0, -10, 0});
   felt->tag = "Table";
-  image(felt, "table/" + std::to_string(int32_t(UserPrefs::Tabel)))->raycastTarget = false;
+  image(felt, shellobjects::TablePicture())->raycastTarget = false;
 
   shellobjects::AddSceneServices();
 

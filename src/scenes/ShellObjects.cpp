@@ -89,10 +89,18 @@ GameObject* CanvasWithBackground() {
   return canvas;
 }
 
-std::string BackgroundPicture() {
-  const int64_t stored = UserPrefs::Background;
-  return "background/" + std::to_string(stored >= 0 && stored < kBackgrounds ? stored : 0);
+namespace {
+
+// "<kind>/<stored>", or the first picture when `stored` is not one of `count`.
+std::string picture(const char* kind, int64_t stored, int count) {
+  return std::string(kind) + "/" + std::to_string(stored >= 0 && stored < count ? stored : 0);
 }
+
+}  // namespace
+
+std::string BackgroundPicture() { return picture("background", UserPrefs::Background, kBackgrounds); }
+
+std::string TablePicture() { return picture("table", UserPrefs::Tabel, kTables); }
 
 engine::Text* localize(engine::Text* label, const std::string& key) {
   if (!label) return label;

@@ -25,9 +25,11 @@ void AddSceneServices();
 // The interface canvas of a scene with its full-size background, tagged for
 // the scene controller and showing the chosen background art.
 engine::GameObject* CanvasWithBackground();
-// The picture of the stored background; the first one when the stored index
-// is not one of the pictures (the scene controller then leaves it as it is).
+// The picture of the stored background and of the stored table; the first
+// one when the stored index is not one of the pictures (the scene controller
+// then leaves it as it is).
 std::string BackgroundPicture();
+std::string TablePicture();
 // Makes `label` show the text of `key` in the chosen language, with its font.
 engine::Text* localize(engine::Text* label, const std::string& key);
 // A keyed label, as scenekit::text.

@@ -86,23 +86,37 @@ TEST_F(MainMenuSceneTest, TheFirstStartWritesTheStartingValuesOnceAndAsksForALan
   EXPECT_EQ(UserProfileManager::instance->mainCanvas_totalCoins_text->text, "2500");
 }
 
-TEST_F(MainMenuSceneTest, AStoredBackgroundPastTheListKeepsThePictures) {
+TEST_F(MainMenuSceneTest, AStoredBackgroundOrTablePastTheListKeepsThePictures) {
+  RegisterGameScene();
   UserPrefs::Language = "English";
   load();  // the first start writes its starting values
   struct Case {
-    int stored;
-    const char* picture;
+    int stored;  // background and table
+    const char* background;
+    const char* table;
   };
-  for (const Case c : {Case{2, "background/2"}, Case{99, "background/0"}, Case{-1, "background/0"}}) {
-    SCOPED_TRACE(c.stored);
+  for (const Case c : {Case{2, "background/2", "table/2"}, Case{99, "background/0", "table/0"},
+                       Case{-1, "background/0", "table/0"}}) {
     UserPrefs::Background = c.stored;
-    load();
-    step();
-    GameObject* back = GameObject::Find("Canvas/Background");
-    ASSERT_NE(back, nullptr);
-    const engine::Image* image = back->GetComponent<engine::Image>();
-    ASSERT_TRUE(image && image->sprite);
-    EXPECT_EQ(image->sprite->name, c.picture);
+    UserPrefs::Tabel = c.stored;
+    struct Picture {
+      const char* scene;
+      const char* path;
+      const char* name;
+    };
+    for (const Picture p :
+         {Picture{"MainMenu", "Canvas/Background", c.background},
+          Picture{"Game", "Canvas/Table", c.background}, Picture{"Game", "Canvas/Table/Felt", c.table}}) {
+      SCOPED_TRACE(std::string(p.scene) + " " + p.path + " with " + std::to_string(c.stored));
+      engine::SceneManager::LoadScene(p.scene);
+      step();
+      step();
+      GameObject* g = GameObject::Find(p.path);
+      ASSERT_NE(g, nullptr);
+      const engine::Image* image = g->GetComponent<engine::Image>();
+      ASSERT_TRUE(image && image->sprite);
+      EXPECT_EQ(image->sprite->name, p.name);
+    }
   }
 }
 
