@@ -19,6 +19,7 @@
 #include "table/HakamManager.h"
 #include "table/Player.h"
 #include "table/ScoreBoard.h"
+#include "table/TableLinks.h"
 #include "table/TableTrace.h"
 #include "table/TrickHelper.h"
 #include "table/rules/TableRules.h"
@@ -68,20 +69,30 @@ engine::Sequence BoardManager::StartGame() {
   while (handsPlayed < 13) {
     currentTrick.clear();
     const int seats = int(Players.size());
-    for (int i = 0; i < seats; ++i) co_await TurnHandler();
+    // A seat that cannot act, or a table without seats, ends the deal here
+    // (the log says what is missing).
+    if (seats == 0 && !seatCanAct("BoardManager.StartGame")) co_return;
+    for (int i = 0; i < seats; ++i) {
+      if (!seatCanAct("BoardManager.StartGame")) co_return;
+      co_await TurnHandler();
+    }
     co_await EvaluateTrick();
   }
   StartSequence(GameOver());
 }
 
+bool BoardManager::seatCanAct(std::string_view step) const {
+  if (!tablelinks::seatObject(Players, currentTurn, step)) return false;
+  if (currentTurn == int(Players.size())) return tablelinks::need<Player>("Player", step) != nullptr;
+  return tablelinks::botOfSeat(Players, currentTurn, step) != nullptr;
+}
+
 engine::Sequence BoardManager::TurnHandler() {
-  const int n = int(Players.size());
-  if (currentTurn == n) {
+  if (!seatCanAct("BoardManager.TurnHandler")) co_return;
+  if (currentTurn == int(Players.size()))
     co_await Player::instance->turnHandler();
-  } else {
-    Bot* bot = Players[std::size_t(currentTurn - 1)]->GetComponent<Bot>();
-    co_await bot->turnHandler();
-  }
+  else
+    co_await Players[std::size_t(currentTurn - 1)]->GetComponent<Bot>()->turnHandler();
   currentTurn = MathUtil::getNextPlayerId(currentTurn, Dealer::noOfPlayer);
 }
 
@@ -90,22 +101,27 @@ engine::Sequence BoardManager::EvaluateTrick() {
   if (engine::Log::HasReceivers()) engine::Log::Write("Trick Winner :" + std::to_string(winner));
   if (TableTrace* trace = TableTrace::sink()) trace->trickEvaluated(handsPlayed + 1, winner, currentTrick);
   currentTurn = winner;
-  BotHelper::instance->knowledge.firstPid = winner;
+  if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "BoardManager.EvaluateTrick"))
+    helper->knowledge.firstPid = winner;
   handsPlayed += 1;
   co_await engine::WaitForSeconds(2.5f);
-  ScoreBoard::instance->updateScore(winner, currentTrick);
+  if (ScoreBoard* score = tablelinks::need<ScoreBoard>("ScoreBoard", "BoardManager.EvaluateTrick"))
+    score->updateScore(winner, currentTrick);
   currentTrick.clear();
-  TrickHelper::instance->clearTrick();
+  if (TrickHelper* area = tablelinks::need<TrickHelper>("TrickHelper", "BoardManager.EvaluateTrick"))
+    area->clearTrick();
   co_await showTrickAnimation(winner);
   SoundManager::PlayEffect(Enums::Sound::CardDeal2);
 }
 
 engine::Sequence BoardManager::showTrickAnimation(int winner) {
-  Dealer* dealer = Dealer::instance;
+  constexpr std::string_view step = "BoardManager.showTrickAnimation";
+  Dealer* dealer = tablelinks::need<Dealer>("Dealer", step);
+  AnimationManager* anim = tablelinks::need<AnimationManager>("AnimationManager", step);
+  engine::GameObject* seat = tablelinks::seatObject(Players, winner, step);
+  if (!dealer || !anim || !seat) co_return;
   engine::GameObject* card = dealer->createCard();
-  AnimationManager* anim = AnimationManager::instance;
   StartSequence(anim->Rotation(card, {0, 0, 180}, 0.3f));
-  engine::GameObject* seat = Players[std::size_t(winner - 1)];
   co_await anim->TranslateTo(card, seat->position(), 0.3f, AnimationManager::MoveType::Time);
   engine::GameObject::Destroy(card);
 }
@@ -151,30 +167,33 @@ void BoardManager::removeFromRemainCards(const CardValue& cv) {
 
 engine::Sequence BoardManager::HideCard() {
   co_await engine::WaitForEndOfFrame();
-  const int n = int(Players.size());
-  if (currentTurn == n) {
+  if (!seatCanAct("BoardManager.HideCard")) co_return;
+  if (currentTurn == int(Players.size()))
     co_await Player::instance->HideCard();
-  } else {
-    Bot* bot = Players[std::size_t(currentTurn - 1)]->GetComponent<Bot>();
-    co_await bot->HideCard();
-  }
+  else
+    co_await Players[std::size_t(currentTurn - 1)]->GetComponent<Bot>()->HideCard();
   StartSequence(StartGame());
 }
 
 void BoardManager::OpenHiddenCard() {
   const int n = int(Players.size());
   if (hideCardPlayer == n) {
-    Player::instance->OpenHiddenCard();
+    if (Player* human = tablelinks::need<Player>("Player", "BoardManager.OpenHiddenCard"))
+      human->OpenHiddenCard();
   } else if (hideCardPlayer >= 1 && hideCardPlayer < n) {
-    Players[std::size_t(hideCardPlayer - 1)]->GetComponent<Bot>()->OpenHiddenCard();
+    if (Bot* bot = tablelinks::botOfSeat(Players, hideCardPlayer, "BoardManager.OpenHiddenCard"))
+      bot->OpenHiddenCard();
   }
 }
 
 engine::Sequence BoardManager::PresentHiddenCard(engine::GameObject* g, engine::Vec3 grow, float growTime) {
   Card* card = g->GetComponent<Card>();
-  AnimationManager* anim = AnimationManager::instance;
+  AnimationManager* anim =
+      tablelinks::need<AnimationManager>("AnimationManager", "BoardManager.PresentHiddenCard");
+  Dealer* dealer = tablelinks::need<Dealer>("Dealer", "BoardManager.PresentHiddenCard");
+  if (!card || !anim || !dealer) co_return;
   if (auto* spin = g->GetComponent<Rotator>()) spin->setEnabled(false);
-  engine::GameObject* stock = Dealer::instance->deckTransform;
+  engine::GameObject* stock = dealer->deckTransform;
   g->SetParent(stock, true);
   g->SetAsLastSibling();
   g->localRotation = engine::Quat::identity();
@@ -188,7 +207,8 @@ engine::Sequence BoardManager::PresentHiddenCard(engine::GameObject* g, engine::
 
 engine::Sequence BoardManager::ShowHakam() {
   co_await engine::WaitForFrame();
-  HakamManager::instance->ShowHakam(Hakam);
+  if (HakamManager* badge = tablelinks::need<HakamManager>("HakamManager", "BoardManager.ShowHakam"))
+    badge->ShowHakam(Hakam);
 }
 
 void BoardManager::IgnoreJokers() {

@@ -5,6 +5,7 @@
 // the deal. It owns the deal's deck: every card object points into it.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -85,5 +86,9 @@ class BoardManager : public engine::Component, public engine::Singleton<BoardMan
   void Start() override;
 
  private:
+  // Whether the seat `currentTurn` has its seat object and its Player or
+  // Bot; else the log says what is missing (for `step`).
+  bool seatCanAct(std::string_view step) const;
+
   std::unique_ptr<Deck> deck_;
 };

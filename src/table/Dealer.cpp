@@ -10,6 +10,7 @@
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Player.h"
+#include "table/TableLinks.h"
 #include "table/TableTrace.h"
 #include "table/rules/Deck.h"
 #include "table/rules/TableRules.h"
@@ -50,15 +51,20 @@ engine::GameObject* Dealer::createCard() {
 }
 
 engine::GameObject* Dealer::handOfSeat(int seatId) {
-  if (seatId == noOfPlayer) return Player::instance ? Player::instance->handTransform : nullptr;
-  auto& players = BoardManager::instance->Players;
-  if (seatId < 1 || seatId > int(players.size())) return nullptr;
-  Bot* bot = players[std::size_t(seatId - 1)]->GetComponent<Bot>();
+  constexpr std::string_view step = "Dealer.handOfSeat";
+  if (seatId == noOfPlayer) {
+    Player* human = tablelinks::need<Player>("Player", step);
+    return human ? human->handTransform : nullptr;
+  }
+  BoardManager* board = tablelinks::need<BoardManager>("BoardManager", step);
+  Bot* bot = board ? tablelinks::botOfSeat(board->Players, seatId, step) : nullptr;
   return bot ? bot->handTransform : nullptr;
 }
 
 engine::Sequence Dealer::DistributeToAll() {
-  deck = &BoardManager::instance->newDeck(deckCount, hasJoker);
+  BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Dealer.DistributeToAll");
+  if (!board) co_return;
+  deck = &board->newDeck(deckCount, hasJoker);
   if (TableTrace* trace = TableTrace::sink()) trace->stockShuffled(deck->cardValuesList());
   engine::GameObject* stockCard = createCard();
   co_await dealCards();
@@ -67,24 +73,30 @@ engine::Sequence Dealer::DistributeToAll() {
 
 engine::Sequence Dealer::dealCards() {
   co_await engine::WaitForSeconds(1.5f);
-  BoardManager* board = BoardManager::instance;
+  constexpr std::string_view step = "Dealer.dealCards";
+  BoardManager* board = tablelinks::need<BoardManager>("BoardManager", step);
+  Player* human = tablelinks::need<Player>("Player", step);
+  AnimationManager* anim = tablelinks::need<AnimationManager>("AnimationManager", step);
+  if (!board || !human || !anim) co_return;
   const std::vector<int> order = TableRules::dealingOrder(dealerPlyayerId, noOfPlayer);
   for (int seat : order) {
+    Bot* bot = seat == noOfPlayer ? nullptr : tablelinks::botOfSeat(board->Players, seat, step);
+    if (seat != noOfPlayer && !bot) co_return;
     CardValue* cv = deck->dealCardValue();
-    if (seat == noOfPlayer)
-      Player::instance->addCard(cv);
+    if (bot)
+      bot->addCard(cv);
     else
-      board->Players[std::size_t(seat - 1)]->GetComponent<Bot>()->addCard(cv);
+      human->addCard(cv);
     SoundManager::PlayEffect(Enums::Sound::CardDeal2);
     engine::GameObject* flying = createCard();
     engine::GameObject* target = handOfSeat(seat);
     const engine::Vec3 to = target ? target->position() : flying->position();
-    co_await AnimationManager::instance->TranslateDealerCardTo(flying, to, 0.08f,
-                                                               AnimationManager::MoveType::Time);
+    co_await anim->TranslateDealerCardTo(flying, to, 0.08f, AnimationManager::MoveType::Time);
     engine::GameObject::Destroy(flying);
   }
   board->currentTurn = dealerPlyayerId;
-  BotHelper::instance->knowledge.firstPid = dealerPlyayerId;
+  if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", step))
+    helper->knowledge.firstPid = dealerPlyayerId;
   co_await engine::WaitForSeconds(0.2f);
   OnCardDealt.Invoke();
 }

@@ -4,6 +4,7 @@
 #include "motion/AnimationManager.h"
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
+#include "table/TableLinks.h"
 
 void HakamManager::Awake() {
   if (!MakeSingleton(this)) return;
@@ -16,13 +17,16 @@ void HakamManager::ShowHakam(int i) {
       image->sprite = hakamSprite[std::size_t(i - 1)];
   StartSequence(badgeAnimation());
   SoundManager::PlayEffect(Enums::Sound::DiamondSparkle);
-  BoardManager::instance->IgnoreJokers();
+  if (BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "HakamManager.ShowHakam"))
+    board->IgnoreJokers();
 }
 
 engine::Sequence HakamManager::badgeAnimation() {
   engine::GameObject* badge = hakamDisplay;
   if (!badge) co_return;
-  engine::GameObject* overlay = BoardManager::instance->overlay;
+  AnimationManager* anim = tablelinks::need<AnimationManager>("AnimationManager", "HakamManager.ShowHakam");
+  if (!anim) co_return;
+  engine::GameObject* overlay = BoardManager::instance ? BoardManager::instance->overlay : nullptr;
   const engine::Vec3 corner = badge->localPosition;
   if (overlay) overlay->SetActive(true);
   // In front for the reveal only: later popups (the winner, the score board)
@@ -32,7 +36,6 @@ engine::Sequence HakamManager::badgeAnimation() {
   badge->setAnchors({0.5f, 0.5f});
   badge->localPosition = engine::Vec3::zero();
   badge->SetActive(true);
-  AnimationManager* anim = AnimationManager::instance;
   co_await anim->ScaleAnimation(badge, {1.3f, 1.3f, 1.3f}, 0.7f, 0.0f);
   if (overlay) overlay->SetActive(false);
   // Back to where it sits, expressed in the centre anchor it moves with.

@@ -17,6 +17,7 @@
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
+#include "table/TableLinks.h"
 #include "table/TableTrace.h"
 #include "table/TrickHelper.h"
 
@@ -47,7 +48,10 @@ void Player::Start() {
     playerImage->sprite = UserDP::getSprite(dp);
 }
 
-bool Player::isMyTurn() const { return BoardManager::instance->currentTurn == playerId; }
+bool Player::isMyTurn() const {
+  const BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Player.isMyTurn");
+  return board && board->currentTurn == playerId;
+}
 
 Player::HandValues Player::handValues() const {
   HandValues values;
@@ -64,7 +68,9 @@ Card* Player::GetAnyCardThanJoker() const {
 }
 
 void Player::addCard(CardValue* cv) {
-  engine::GameObject* g = engine::GameObject::Instantiate(*Dealer::instance->cardTemplate, handTransform);
+  Dealer* dealer = tablelinks::need<Dealer>("Dealer", "Player.addCard");
+  if (!dealer || !dealer->cardTemplate) return;
+  engine::GameObject* g = engine::GameObject::Instantiate(*dealer->cardTemplate, handTransform);
   Card* card = g->GetComponent<Card>();
   card->CV = cv;
   card->isFaceUp = false;
@@ -113,7 +119,10 @@ void Player::disableCards() { applyMask(HumanRules::disableCards(handValues()));
 
 void Player::enableOnlyThis(int suit) { applyMask(HumanRules::enableOnlyThis(handValues(), suit)); }
 
-void Player::addInfo(int suit) { BotHelper::instance->knowledge.addInfo(suit, playerId); }
+void Player::addInfo(int suit) {
+  if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "Player.addInfo"))
+    helper->knowledge.addInfo(suit, playerId);
+}
 
 engine::Sequence Player::turnHandler() {
   SoundManager::PlayEffect(Enums::Sound::Ding);
@@ -165,19 +174,21 @@ void Player::ChangeCardState() {
 void Player::OnCardClick(engine::GameObject* g) {
   Card* card = g ? g->GetComponent<Card>() : nullptr;
   if (!card || std::find(handCards.begin(), handCards.end(), card) == handCards.end()) return;
-  BoardManager* board = BoardManager::instance;
+  BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Player.OnCardClick");
+  BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "Player.OnCardClick");
+  if (!board || !helper) return;
   switch (HumanRules::classifyClick(isMyTurn(), isPlayed, hideCard)) {
     case HumanRules::ClickAction::Play: {
       const bool leads = board->currentTrick.empty();
       const HumanRules::PlayEffects effects = HumanRules::onCardPlayed(
-          *card->CV, leads, BotHelper::instance->GetMangeliUttr(playerId), board->Hakam, hakamPadvani);
+          *card->CV, leads, helper->GetMangeliUttr(playerId), board->Hakam, hakamPadvani);
       TableTrace* trace = TableTrace::sink();
       std::string line;
       if (effects.recordMangeliUtter && ((trace && trace->wantsLogLines()) || engine::Log::HasReceivers()))
         line = "User Mangeli Utter: " + std::to_string(card->CV->Suit);
       if (effects.recordMangeliUtter) {
         engine::Log::Write(line);
-        BotHelper::instance->addToMangeliUtter(card->CV->Suit, playerId);
+        helper->addToMangeliUtter(card->CV->Suit, playerId);
       }
       if (trace)
         trace->cardPlayed(
@@ -220,17 +231,27 @@ void Player::ChooseHakam(engine::GameObject* g) {
 }
 
 engine::Sequence Player::showAnimation(engine::GameObject* g) {
-  engine::GameObject* slot = TrickHelper::instance->trickCards[std::size_t(playerId - 1)];
+  TrickHelper* area = tablelinks::need<TrickHelper>("TrickHelper", "Player.showAnimation");
+  Anim* anim = tablelinks::need<Anim>("AnimationManager", "Player.showAnimation");
+  if (!area || !anim) co_return;
+  if (playerId < 1 || playerId > int(area->trickCards.size()) ||
+      !area->trickCards[std::size_t(playerId - 1)]) {
+    tablelinks::reportMissing("Player.showAnimation", "trick slot for seat " + std::to_string(playerId),
+                              "the trick area of the table's seat count comes from SetupGameBoard.SpawnBots");
+    co_return;
+  }
+  engine::GameObject* slot = area->trickCards[std::size_t(playerId - 1)];
   g->SetParent(slot, true);
   slot->SetAsLastSibling();
-  Anim* anim = Anim::instance;
   StartSequence(anim->Rotation(g, {0, 0, 180}, 0.3f));
   co_await anim->TranslateDealerCardTo(g, slot->position(), 0.5f, Anim::MoveType::Time);
-  TrickHelper::instance->addCardToTricksHand(g, playerId);
+  area->addCardToTricksHand(g, playerId);
 }
 
 engine::Sequence Player::HideCard() {
-  BoardManager::instance->hideCardPlayer = playerId;
+  BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Player.HideCard");
+  if (!board) co_return;
+  board->hideCardPlayer = playerId;
   if (turnStatus) turnStatus->SetActive(true);
   hideCard = true;
   isPlayed = true;

@@ -10,6 +10,7 @@
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
 #include "table/ScoreBoardPlayer.h"
+#include "table/TableLinks.h"
 #include "table/TableTrace.h"
 
 namespace {
@@ -105,7 +106,8 @@ void ScoreBoard::ShowScoreBoard() {
     trace->dealDecided(winnerTeam, isMindiKot, team1Score, team2Score);
   if (team1InfoText) team1InfoText->text = ScoreRules::teamInfoText(team1Score);
   if (team2InfoText) team2InfoText->text = ScoreRules::teamInfoText(team2Score);
-  BoardManager::instance->handsPlayed = 13;
+  if (BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "ScoreBoard.ShowScoreBoard"))
+    board->handsPlayed = 13;
   StartSequence(ShowAnimation());
 }
 

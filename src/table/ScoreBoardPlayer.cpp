@@ -5,6 +5,7 @@
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
 #include "table/Player.h"
+#include "table/TableLinks.h"
 #include "table/rules/ScoreRules.h"
 
 void ScoreBoardPlayer::OnCloned(const engine::CloneMap& map) {
@@ -18,10 +19,13 @@ void ScoreBoardPlayer::set(int id) {
   const engine::Image* fromImage = nullptr;
   const engine::Text* fromName = nullptr;
   if (id == Dealer::noOfPlayer) {
-    fromImage = Player::instance->playerImage;
-    fromName = Player::instance->playerName;
-  } else if (auto& players = BoardManager::instance->Players; id >= 1 && id <= int(players.size())) {
-    if (const Bot* bot = players[std::size_t(id - 1)]->GetComponent<Bot>()) {
+    if (const Player* human = tablelinks::need<Player>("Player", "ScoreBoardPlayer.set")) {
+      fromImage = human->playerImage;
+      fromName = human->playerName;
+    }
+  } else if (const BoardManager* board =
+                 tablelinks::need<BoardManager>("BoardManager", "ScoreBoardPlayer.set")) {
+    if (const Bot* bot = tablelinks::botOfSeat(board->Players, id, "ScoreBoardPlayer.set")) {
       fromImage = bot->playerImage;
       fromName = bot->playerName;
     }

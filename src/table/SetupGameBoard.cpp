@@ -10,6 +10,7 @@
 #include "table/Player.h"
 #include "table/RandomPlayerManager.h"
 #include "table/ScoreBoard.h"
+#include "table/TableLinks.h"
 #include "table/TableTrace.h"
 #include "table/rules/TableRules.h"
 
@@ -30,12 +31,25 @@ engine::Sequence SetupGameBoard::setUpBoard() {
   SpawnBots();
   co_await engine::WaitForSeconds(0.5f);
   SoundManager::PlayEffect(Enums::Sound::ChipCollect);
-  co_await AnimationManager::instance->CollectBootAmount();
+  AnimationManager* anim =
+      tablelinks::need<AnimationManager>("AnimationManager", "SetupGameBoard.setUpBoard");
+  if (!anim) co_return;
+  co_await anim->CollectBootAmount();
   ChooseFirstDealer();
 }
 
 void SetupGameBoard::SpawnBots() {
-  BoardManager* board = BoardManager::instance;
+  constexpr std::string_view step = "SetupGameBoard.SpawnBots";
+  BoardManager* board = tablelinks::need<BoardManager>("BoardManager", step);
+  Dealer* dealer = tablelinks::need<Dealer>("Dealer", step);
+  Player* human = tablelinks::need<Player>("Player", step);
+  ScoreBoard* score = tablelinks::need<ScoreBoard>("ScoreBoard", step);
+  if (!board || !dealer || !human || !score) return;
+  if (!templateBot) {
+    tablelinks::reportMissing(step, "templateBot",
+                              "the game scene gives SetupGameBoard its bot seat template");
+    return;
+  }
   board->Players.clear();
   const int n = Dealer::noOfPlayer;
   const int layout = TableRules::trickAreaTemplate(n);
@@ -43,7 +57,7 @@ void SetupGameBoard::SpawnBots() {
       layout == 2 ? eightPlayerTrans : (layout == 1 ? sixPlayerTrans : fourPlayerTrans);
   const int bots = n - 1;
   if (engine::GameObject* area = templateTrickHands[std::size_t(layout)])
-    engine::GameObject::Instantiate(*area, Dealer::instance->deckTransform);
+    engine::GameObject::Instantiate(*area, dealer->deckTransform);
   const auto& dp = RandomPlayerManager::dp;
   for (int i = 0; i < bots && i < int(seats.size()); ++i) {
     engine::GameObject* seat = engine::GameObject::Instantiate(*templateBot, seats[std::size_t(i)]);
@@ -55,9 +69,9 @@ void SetupGameBoard::SpawnBots() {
       bot->groupRing->color = TableRules::isHumansTeam(i + 1) ? userGroupColor : botGroupColor;
     board->Players.push_back(seat);
   }
-  Player::instance->playerId = n;
-  board->Players.push_back(Player::instance->gameObject());
-  ScoreBoard::instance->setUpScoreBoard();
+  human->playerId = n;
+  board->Players.push_back(human->gameObject());
+  score->setUpScoreBoard();
 }
 
 void SetupGameBoard::ChooseFirstDealer() {
@@ -67,11 +81,16 @@ void SetupGameBoard::ChooseFirstDealer() {
   }
   Dealer::dealerPlyayerId = TableRules::nextDealer(Dealer::dealerPlyayerId, Dealer::noOfPlayer);
   if (TableTrace* trace = TableTrace::sink()) trace->dealerChosen(Dealer::dealerPlyayerId, false);
-  Dealer::instance->StartSequence(Dealer::instance->DistributeToAll());
+  if (Dealer* dealer = tablelinks::need<Dealer>("Dealer", "SetupGameBoard.ChooseFirstDealer"))
+    dealer->StartSequence(dealer->DistributeToAll());
 }
 
 engine::Sequence SetupGameBoard::DealRandomCard() {
-  Dealer* dealer = Dealer::instance;
+  constexpr std::string_view step = "SetupGameBoard.DealRandomCard";
+  Dealer* dealer = tablelinks::need<Dealer>("Dealer", step);
+  BoardManager* board = tablelinks::need<BoardManager>("BoardManager", step);
+  Player* human = tablelinks::need<Player>("Player", step);
+  if (!dealer || !board || !human) co_return;
   const int n = Dealer::noOfPlayer;
   // Filled once, before any card points into it; never resized afterwards.
   drawValues_ = TableRules::creatRandomCards(n);
@@ -89,22 +108,24 @@ engine::Sequence SetupGameBoard::DealRandomCard() {
   engine::GameObject::Destroy(stockCard);
   Dealer::dealerPlyayerId = TableRules::chooseFirstDealer(drawValues_);
   if (TableTrace* trace = TableTrace::sink()) trace->dealerChosen(Dealer::dealerPlyayerId, true);
-  engine::GameObject* dealerSeat = BoardManager::instance->Players[std::size_t(Dealer::dealerPlyayerId - 1)];
   if (Dealer::dealerPlyayerId == n) {
-    if (Player::instance->turnStatus) Player::instance->turnStatus->SetActive(true);
-  } else if (Bot* bot = dealerSeat->GetComponent<Bot>(); bot && bot->turnStatus) {
+    if (human->turnStatus) human->turnStatus->SetActive(true);
+  } else if (Bot* bot = tablelinks::botOfSeat(board->Players, Dealer::dealerPlyayerId, step);
+             bot && bot->turnStatus) {
     bot->turnStatus->SetActive(true);
   }
   co_await engine::WaitForSeconds(2.0f);
-  if (Player::instance->turnStatus) Player::instance->turnStatus->SetActive(false);
+  if (human->turnStatus) human->turnStatus->SetActive(false);
   for (engine::GameObject* g : drawCards_) engine::GameObject::Destroy(g);
   drawCards_.clear();
   dealer->StartSequence(dealer->DistributeToAll());
 }
 
 engine::Sequence SetupGameBoard::flyDrawCard(engine::GameObject* card, engine::Vec3 to) {
-  co_await AnimationManager::instance->TranslateDealerCardTo(card, to, 0.35f,
-                                                             AnimationManager::MoveType::Time);
+  AnimationManager* anim =
+      tablelinks::need<AnimationManager>("AnimationManager", "SetupGameBoard.flyDrawCard");
+  if (!anim) co_return;
+  co_await anim->TranslateDealerCardTo(card, to, 0.35f, AnimationManager::MoveType::Time);
   // Removed in the frame the flight ended: nothing left to turn up.
   if (card->destroyed()) co_return;
   if (auto* c = card->GetComponent<Card>()) {
