@@ -1,9 +1,12 @@
 #include "app/Desktop.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/Ads.h"
 #include "engine/Application.h"
@@ -11,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
 #include "motion/Draggable.h"
@@ -23,6 +27,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/ShellObjects.h"
+#include "table/ScoreBoard.h"
 
 namespace {
 
@@ -109,6 +114,75 @@ class DragBridge {
   Vec2 start_;
 };
 
+// The object called `name` in the tree under `root` (inactive ones included).
+GameObject* findInTree(GameObject* root, std::string_view name) {
+  if (!root) return nullptr;
+  if (root->name == name) return root;
+  for (const auto& child : root->children())
+    if (GameObject* found = findInTree(child.get(), name)) return found;
+  return nullptr;
+}
+
+// The autoplayer at the end of a deal. Once the score board is up and no ad
+// covers it, it looks at it for a moment (so that it is drawn), then presses
+// "Next deal" as a player would; after the board of the last deal asked for it
+// writes the screenshot and ends the game.
+class AutoplayDealControls {
+ public:
+  AutoplayDealControls(platform::sdl::DesktopHost& host, int deals, std::string screenshot)
+      : host_(host), deals_(deals), screenshot_(std::move(screenshot)) {}
+
+  void operator()() {
+    const ScoreBoard* score = ScoreBoard::instance;
+    GameObject* board = score ? score->scoreBoardPopup : nullptr;
+    if (!board || !board->activeInHierarchy()) {
+      shownAt_.reset();
+      return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!shownAt_) {
+      shownAt_ = now;
+      acted_ = false;
+      ++shown_;
+      engine::Log::Write("Autoplay: the score board of deal " + std::to_string(shown_));
+    }
+    // A full-screen ad over the board: the look starts again once it is closed.
+    for (const char* ad : {"HouseInterstitial", "HouseRewarded"})
+      if (GameObject* g = GameObject::Find(ad); g && g->activeInHierarchy()) shownAt_ = now;
+    if (acted_ || now - *shownAt_ < kLook) return;
+    acted_ = true;
+    if (deals_ > 0 && shown_ >= deals_) {
+      std::string error;
+      if (!screenshot_.empty() && !host_.screenshot(screenshot_, &error)) {
+        std::fprintf(stderr, "lanternrook: %s\n", error.c_str());
+        failed_ = true;
+      }
+      engine::Log::Write("Autoplay: " + std::to_string(shown_) + " deals played, the game ends");
+      engine::Application::Quit();
+      return;
+    }
+    GameObject* next = findInTree(board, "NextDealButton");
+    auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+      std::fprintf(stderr, "lanternrook: the score board has no \"Next deal\" button (NextDealButton)\n");
+      return;
+    }
+    button->Click();
+  }
+
+  bool failed() const { return failed_; }
+
+ private:
+  static constexpr std::chrono::milliseconds kLook{1000};
+  platform::sdl::DesktopHost& host_;
+  int deals_;
+  std::string screenshot_;
+  std::optional<std::chrono::steady_clock::time_point> shownAt_;
+  bool acted_ = false;
+  int shown_ = 0;
+  bool failed_ = false;
+};
+
 }  // namespace
 
 bool ParseDesktopArgs(int argc, char** argv, DesktopOptions& out, std::vector<std::string>* rest,
@@ -157,6 +231,12 @@ bool ParseDesktopArgs(int argc, char** argv, DesktopOptions& out, std::vector<st
     } else if (arg == "--scene") {
       if (!value(v) || v.empty()) return fail("--scene needs a scene name");
       out.startScene = v;
+    } else if (arg == "--deals") {
+      char* end = nullptr;
+      const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : 0;
+      if (v.empty() || !end || *end != '\0' || n <= 0 || n > 1000000)
+        return fail("--deals needs a count from 1 to 1000000 (got \"" + v + "\")");
+      out.autoplayDeals = int(n);
     } else if (rest) {
       rest->push_back(arg);
     } else {
@@ -264,7 +344,12 @@ int RunDesktop(const DesktopOptions& options) {
   } ads;
 
   std::string error;
-  auto host = platform::sdl::DesktopHost::Create(engine, options.host, &error);
+  // An autoplayed run of a number of deals writes its screenshot at the end
+  // of the last one, not at a time.
+  const bool shootAtEnd = options.autoplayNextDeal && options.autoplayDeals > 0;
+  platform::sdl::HostOptions hostOptions = options.host;
+  if (shootAtEnd) hostOptions.screenshotPath.clear();
+  auto host = platform::sdl::DesktopHost::Create(engine, hostOptions, &error);
   if (!host) {
     std::fprintf(stderr, "lanternrook: %s\n", error.c_str());
     return 1;
@@ -272,12 +357,17 @@ int RunDesktop(const DesktopOptions& options) {
   if (!engine::SceneManager::IsRegistered("Game")) RegisterGameScene();
   if (!engine::SceneManager::IsRegistered("MainMenu")) RegisterMainMenuScene();
   if (!engine::SceneManager::IsRegistered(kLoadingSceneName)) RegisterLoadingScene();
-  if (options.autoplay) {
+  auto dealControls = std::make_shared<AutoplayDealControls>(
+      *host, options.autoplayDeals, shootAtEnd ? options.host.screenshotPath : std::string());
+  if (options.autoplay || options.autoplayNextDeal) {
     // The host reads input at the start of every frame; the autoplayer acts
-    // right after it, before the scene's updates.
-    engine.inputHook = [readInput = engine.inputHook, autoplay = options.autoplay] {
+    // right after it, before the scene's updates. The host clears the hook
+    // when it goes.
+    engine.inputHook = [readInput = engine.inputHook, autoplay = options.autoplay,
+                        controls = options.autoplayNextDeal ? dealControls : nullptr] {
       if (readInput) readInput();
-      autoplay();
+      if (autoplay) autoplay();
+      if (controls) (*controls)();
     };
   }
   if (!options.startScene.empty() && engine::SceneManager::IsRegistered(options.startScene)) {
@@ -301,5 +391,6 @@ int RunDesktop(const DesktopOptions& options) {
     std::fputs(platform::sdl::DesktopHost::Format(report).c_str(), stdout);
     return 0;
   }
-  return host->run();
+  const int status = host->run();
+  return dealControls->failed() ? 1 : status;
 }

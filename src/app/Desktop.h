@@ -18,6 +18,13 @@ struct DesktopOptions {
   // Called once a frame, after the frame's input is read and before the
   // scene's updates run (an autoplayer clicks the human's cards here).
   std::function<void()> autoplay;
+  // The computer plays the human's seat deal after deal: once a deal's score
+  // board is up, it presses "Next deal" as a player would.
+  bool autoplayNextDeal = false;
+  // With autoplayNextDeal, > 0: after the score board of this many deals the
+  // window is written to host.screenshotPath (when one is named; --at is not
+  // used then) and the game ends.
+  int autoplayDeals = 0;
 };
 
 // Reads the desktop options:
@@ -25,6 +32,7 @@ struct DesktopOptions {
 //   --quit-after SECONDS             end cleanly that long after launch
 //   --bench-frames N                 print frame-time percentiles, idle CPU, peak RSS, first frame
 //   --window WIDTHxHEIGHT, --fullscreen, --software, --silent, --scene NAME
+//   --deals N                        with autoplay: end after N deals (see autoplayDeals)
 // Arguments it does not know go to `rest` (or are an error without it).
 bool ParseDesktopArgs(int argc, char** argv, DesktopOptions& out, std::vector<std::string>* rest,
                       std::string* error);

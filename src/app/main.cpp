@@ -45,6 +45,7 @@ void usage() {
       "table options:\n"
       "  --packs 1..4  --joker | --no-joker  --mode hide|katte  --stake S  --seed N\n"
       "  --autoplay    the computer plays the human seat, deal after deal\n"
+      "  --deals N     with --autoplay: end after N deals, writing --screenshot of the last score board\n"
       "  --fast K      game time runs K times faster (1 to 20; demonstrations and tests)\n"
       "  --log FILE    write every debug-log line to FILE\n"
       "  --language English|Hindi|Gujarati  choose the interface language (stored)\n"
@@ -299,6 +300,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  desktop.autoplayNextDeal = table.autoplay;
   if (table.autoplay || table.fast > 1) {
     desktop.autoplay = [autoplay = table.autoplay, fast = float(table.fast)] {
       // Faster game time, except while the game is paused (a quit confirmation).
