@@ -56,7 +56,7 @@ std::vector<std::string> firstOf(const std::vector<std::string>& list) {
 }
 
 // The secondary network's second game id is for this platform.
-bool onIPhone() { return engine::Application::platform() == Admanager::kIOSPlatform; }
+bool usesTheSecondGameId() { return engine::Application::platform() == Admanager::kIOSPlatform; }
 
 }  // namespace
 
@@ -135,7 +135,7 @@ void Admanager::Awake() {
     interstitial_id = firstOf(test_interstitial_id);
     rewareded_id = firstOf(test_rewareded_id);
   }
-  _gameId = onIPhone() ? _iOSGameId : _androidGameId;
+  _gameId = usesTheSecondGameId() ? _iOSGameId : _androidGameId;
   engine::ads::Networks::secondary().Initialize(_gameId, _testMode, relay_);
   if (interstitial) interstitial->LoadAd();
   RequestSplashInterstitial();
