@@ -271,6 +271,26 @@ TEST(SimulationTrace, LongMotionFramesPlayTheDealsOfASixtyFramesClock) {
   EXPECT_EQ(headless, plays(traceOf(c)));
 }
 
+// Long, uneven frames (a loaded machine): waits and motions end in one frame in
+// either order, and every deal starts from the high-card draw, whose cards are
+// still flying when its wait ends. The deals stay clean, and the frame lengths
+// come from the seed, so a run repeats byte for byte.
+TEST(SimulationTrace, IrregularFramesPlayCleanDealsFromTheDrawAndRepeatWithTheSeed) {
+  SimulationConfig c = configFor({4, true, Enums::GameMode::Hide, HumanDriver::Random}, 4, 21);
+  c.frames = FrameTiming::Irregular;
+  c.drawEveryDeal = true;
+  SimulationSummary summary;
+  std::vector<std::string> errors;
+  const std::string trace = traceOf(c, &summary, &errors);
+  EXPECT_EQ(summary.errors, 0);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  int draws = 0;
+  for (const json& l : linesOf(trace))
+    if (l["type"] == "deal") draws += l["draw"].get<bool>();
+  EXPECT_EQ(draws, 4);
+  EXPECT_EQ(traceOf(c), trace);
+}
+
 // ---- the balance -------------------------------------------------------------------
 
 // With a balance of exactly the stake, every lost deal leaves nothing for the
