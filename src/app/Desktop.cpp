@@ -34,12 +34,6 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-bool parseSeconds(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0' && !s.empty() && out >= 0 && std::isfinite(out);
-}
-
 Vec2 nativeOr(const std::string& sprite, Vec2 fallback) {
   const auto n = platform::art::NativeSize(sprite);
   return n.width > 0 ? Vec2{n.width, n.height} : fallback;
@@ -184,67 +178,6 @@ class AutoplayDealControls {
 };
 
 }  // namespace
-
-bool ParseDesktopArgs(int argc, char** argv, DesktopOptions& out, std::vector<std::string>* rest,
-                      std::string* error) {
-  const auto fail = [&](const std::string& why) {
-    if (error) *error = why;
-    return false;
-  };
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const auto value = [&](std::string& v) {
-      if (i + 1 >= argc) return false;
-      v = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (arg == "--screenshot") {
-      if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
-      out.host.screenshotPath = v;
-    } else if (arg == "--at") {
-      if (!value(v) || !parseSeconds(v, out.host.screenshotAt))
-        return fail("--at needs seconds (got \"" + v + "\")");
-    } else if (arg == "--quit-after") {
-      if (!value(v) || !parseSeconds(v, out.host.quitAfter))
-        return fail("--quit-after needs seconds (got \"" + v + "\")");
-    } else if (arg == "--bench-frames") {
-      char* end = nullptr;
-      const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : 0;
-      if (v.empty() || !end || *end != '\0' || n <= 0 || n > 100000)
-        return fail("--bench-frames needs a count from 1 to 100000 (got \"" + v + "\")");
-      out.benchFrames = int(n);
-    } else if (arg == "--window") {
-      int w = 0, h = 0;
-      char x = 0;
-      if (!value(v) || std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &x) != 2 || w < 160 || h < 90 || w > 16384 ||
-          h > 16384)
-        return fail("--window needs WIDTHxHEIGHT, for example 1280x720 (got \"" + v + "\")");
-      out.host.window.width = w;
-      out.host.window.height = h;
-    } else if (arg == "--fullscreen") {
-      out.host.window.fullscreen = true;
-    } else if (arg == "--software") {
-      out.host.window.software = true;
-    } else if (arg == "--silent") {
-      out.host.audio = false;
-    } else if (arg == "--scene") {
-      if (!value(v) || v.empty()) return fail("--scene needs a scene name");
-      out.startScene = v;
-    } else if (arg == "--deals") {
-      char* end = nullptr;
-      const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : 0;
-      if (v.empty() || !end || *end != '\0' || n <= 0 || n > 1000000)
-        return fail("--deals needs a count from 1 to 1000000 (got \"" + v + "\")");
-      out.autoplayDeals = int(n);
-    } else if (rest) {
-      rest->push_back(arg);
-    } else {
-      return fail("unknown option " + arg);
-    }
-  }
-  return true;
-}
 
 void BuildDemoScene() {
   GameObject* canvas = GameObject::Create("Canvas");

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop run of the game: a window with the interface, sound and input,
-// from the SDL host in platform/sdl. main() parses the command line with
-// ParseDesktopArgs and calls RunDesktop.
+// from the SDL host in platform/sdl. main() reads the command line into
+// DesktopOptions (app/CommandLine.h) and calls RunDesktop.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,16 +26,6 @@ struct DesktopOptions {
   // used then) and the game ends.
   int autoplayDeals = 0;
 };
-
-// Reads the desktop options:
-//   --screenshot FILE --at SECONDS   write a PNG of the window at that time since launch
-//   --quit-after SECONDS             end cleanly that long after launch
-//   --bench-frames N                 print frame-time percentiles, idle CPU, peak RSS, first frame
-//   --window WIDTHxHEIGHT, --fullscreen, --software, --silent, --scene NAME
-//   --deals N                        with autoplay: end after N deals (see autoplayDeals)
-// Arguments it does not know go to `rest` (or are an error without it).
-bool ParseDesktopArgs(int argc, char** argv, DesktopOptions& out, std::vector<std::string>* rest,
-                      std::string* error);
 
 // Opens the window and runs the game until it quits. Uses the current engine
 // if one exists, else makes one. The "Game" and "MainMenu" scenes are

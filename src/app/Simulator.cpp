@@ -2,9 +2,11 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/PlayerData.h"
 #include "engine/Settings.h"
 #include "platform/core/SqliteSettingsStore.h"
@@ -53,7 +56,8 @@ std::string SimulateUsage() {
          "  --frames steady|irregular  frames that go to the next wake-up, or long uneven ones\n"
          "                       (0.05 to 0.8 s, one in four 0.8 to 3 s, from the seed; default steady)\n"
          "  --draw-every-deal    every deal draws its dealer by high card (default: only the first)\n"
-         "Prints a JSON summary; exits 1 when a deal stalled or broke a check, 2 on bad options.\n";
+         "Prints a JSON summary; exits 1 when a deal stalled or broke a check, 2 on bad options or when\n"
+         "the trace or the summary cannot be written.\n";
 }
 
 bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& out, std::string& error) {
@@ -72,7 +76,7 @@ bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& 
       return true;
     };
     const auto bad = [&](const char* expected) {
-      error = std::string(arg) + " must be " + expected + " (got \"" + std::string(value) + "\")";
+      error = std::string(arg) + " must be " + expected + " (got " + Quoted(value) + ")";
       return false;
     };
     if (arg == "--help" || arg == "-h") {
@@ -138,7 +142,7 @@ bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& 
     } else if (arg == "--draw-every-deal") {
       c.drawEveryDeal = true;
     } else {
-      error = "unknown option " + std::string(arg);
+      error = "unknown option " + Quoted(arg);
       return false;
     }
   }
@@ -210,8 +214,24 @@ int RunSimulate(SimulateOptions options) {
     summary["peakRssMB"] = peakRssMB();
     summary["framesPerDeal"] = s.deals > 0 ? double(s.frames) / s.deals : 0.0;
   }
+  // A trace or a summary that did not reach its file is a failed run, not a
+  // short one.
+  int status = s.errors > 0 || writeFailures > 0 ? 1 : 0;
+  if (traceFile.is_open()) {
+    traceFile.close();
+    if (!traceFile) {
+      std::fprintf(stderr, "lanternrook simulate: --trace: cannot write %s: %s (is the disk full?)\n",
+                   options.tracePath.c_str(), std::strerror(errno));
+      status = 2;
+    }
+  }
   std::cout << summary.dump() << std::endl;
-  return s.errors > 0 || writeFailures > 0 ? 1 : 0;
+  if (!std::cout) {
+    std::fprintf(stderr, "lanternrook simulate: cannot write the summary to the standard output: %s\n",
+                 std::strerror(errno));
+    status = 2;
+  }
+  return status;
 }
 
 int SimulateMain(int argc, char** argv) {

@@ -33,7 +33,9 @@ bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& 
 std::string SimulateUsage();
 
 // Runs the deals and prints the summary. Returns the exit status: 0, 1 when
-// a deal stalled or broke a check, 2 when the trace file cannot be written.
+// a deal stalled or broke a check, 2 when the trace or the summary cannot be
+// written (the trace file cannot be opened, or a write to it or to stdout
+// failed).
 int RunSimulate(SimulateOptions options);
 
 // The subcommand from argv (argv[0] the program, argv[1] "simulate"): parses,

@@ -4,11 +4,11 @@
 // computer seats on the table rules, printed).
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Desktop.h"
 #include "app/PlayerData.h"
 #include "app/Simulator.h"
@@ -57,127 +57,24 @@ void usage() {
       "  --version  --help");
 }
 
-struct TableOptions {
-  int deckCount = 2;
-  bool hasJoker = true;
-  Enums::GameMode mode = Enums::GameMode::Katte;
-  int32_t stake = 500;
-  bool seeded = false;
-  uint64_t seed = 0;
-  bool autoplay = false;
-  int fast = 1;
-  std::string logPath;
-  std::string language;  // "English", "Hindi" or "Gujarati"; empty: as stored
-  std::string ads;       // "on" or "off"; empty: as stored
-  std::string probeUrl;  // the connectivity check's address; empty: as stored
-  // A table option was given: the window opens straight at the table.
-  bool tableChosen = false;
-};
-
-bool parseNumber(const std::string& text, long long min, long long max, long long& out) {
-  if (text.empty() || text.size() > 19) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  out = std::stoll(text);
-  return out >= min && out <= max;
-}
-
-// Reads the table options from `args`; returns 0 to go on, else the exit code.
-int parseTableOptions(const std::vector<std::string>& args, TableOptions& t) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    for (const char* option :
-         {"--autoplay", "--fast", "--joker", "--no-joker", "--seed", "--packs", "--stake", "--mode"})
-      if (arg == option) t.tableChosen = true;
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        std::fprintf(stderr, "lanternrook: %s needs a value\n", arg.c_str());
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    long long n = 0;
-    if (arg == "--version") {
+// Reads the table options; returns -1 to go on, else the exit status.
+int readTableOptions(const std::vector<std::string>& args, TableOptions& table) {
+  std::string error;
+  switch (ParseTableOptions(args, table, error)) {
+    case CommandLineResult::kRun:
+      return -1;
+    case CommandLineResult::kHelp:
+      usage();
+      return 0;
+    case CommandLineResult::kVersion:
       std::printf("%s %s\n", engine::Application::productName().c_str(),
                   engine::Application::version().c_str());
-      return -1;
-    } else if (arg == "--help" || arg == "-h") {
-      usage();
-      return -1;
-    } else if (arg == "--autoplay") {
-      t.autoplay = true;
-    } else if (arg == "--fast") {
-      if (!value(v)) return 2;
-      if (!parseNumber(v, 1, 20, n)) {
-        std::fprintf(stderr, "lanternrook: --fast must be a whole number from 1 to 20 (got \"%s\")\n",
-                     v.c_str());
-        return 2;
-      }
-      t.fast = int(n);
-    } else if (arg == "--joker") {
-      t.hasJoker = true;
-    } else if (arg == "--no-joker") {
-      t.hasJoker = false;
-    } else if (arg == "--log") {
-      if (!value(t.logPath)) return 2;
-    } else if (arg == "--seed") {
-      if (!value(v)) return 2;
-      if (!parseNumber(v, 0, std::numeric_limits<long long>::max(), n)) {
-        std::fprintf(stderr, "lanternrook: --seed must be a whole number (got \"%s\")\n", v.c_str());
-        return 2;
-      }
-      t.seed = uint64_t(n);
-      t.seeded = true;
-    } else if (arg == "--packs") {
-      if (!value(v)) return 2;
-      if (!parseNumber(v, 1, 4, n)) {
-        std::fprintf(stderr, "lanternrook: --packs must be 1, 2, 3 or 4 (got \"%s\")\n", v.c_str());
-        return 2;
-      }
-      t.deckCount = int(n);
-    } else if (arg == "--stake") {
-      if (!value(v)) return 2;
-      if (!parseNumber(v, 1, 1000000000, n)) {
-        std::fprintf(stderr, "lanternrook: --stake must be a whole number from 1 (got \"%s\")\n", v.c_str());
-        return 2;
-      }
-      t.stake = int32_t(n);
-    } else if (arg == "--probe-url") {
-      if (!value(v)) return 2;
-      t.probeUrl = v;
-    } else if (arg == "--ads") {
-      if (!value(v)) return 2;
-      if (v != "on" && v != "off") {
-        std::fprintf(stderr, "lanternrook: --ads must be on or off (got \"%s\")\n", v.c_str());
-        return 2;
-      }
-      t.ads = v;
-    } else if (arg == "--language") {
-      if (!value(v)) return 2;
-      if (v != "English" && v != "Hindi" && v != "Gujarati") {
-        std::fprintf(stderr, "lanternrook: --language must be English, Hindi or Gujarati (got \"%s\")\n",
-                     v.c_str());
-        return 2;
-      }
-      t.language = v;
-    } else if (arg == "--mode") {
-      if (!value(v)) return 2;
-      if (v == "hide")
-        t.mode = Enums::GameMode::Hide;
-      else if (v == "katte")
-        t.mode = Enums::GameMode::Katte;
-      else {
-        std::fprintf(stderr, "lanternrook: --mode must be hide or katte (got \"%s\")\n", v.c_str());
-        return 2;
-      }
-    } else {
-      std::fprintf(stderr, "lanternrook: unknown option %s (lanternrook --help lists them)\n", arg.c_str());
-      return 2;
-    }
+      return 0;
+    case CommandLineResult::kBad:
+      break;
   }
-  return 0;
+  std::fprintf(stderr, "lanternrook: %s\n", error.c_str());
+  return 2;
 }
 
 // The console log is off for the whole app; --log still keeps every line.
@@ -258,8 +155,8 @@ int main(int argc, char** argv) {
 
   TableOptions table;
   if (argc > 1 && std::strcmp(argv[1], "deal") == 0) {
-    const int status = parseTableOptions(std::vector<std::string>(argv + 2, argv + argc), table);
-    if (status != 0) return status < 0 ? 0 : status;
+    const int status = readTableOptions(std::vector<std::string>(argv + 2, argv + argc), table);
+    if (status >= 0) return status;
     if (!setUpLog(table.logPath)) return 2;
     table.hasJoker =
         TableHasJokers(table.deckCount, table.hasJoker, std::vector<std::string>(argv + 2, argv + argc));
@@ -275,8 +172,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lanternrook: %s\n", error.c_str());
     return 2;
   }
-  const int status = parseTableOptions(rest, table);
-  if (status != 0) return status < 0 ? 0 : status;
+  const int status = readTableOptions(rest, table);
+  if (status >= 0) return status;
   if (!setUpLog(table.logPath)) return 2;
   if (!setUpPlayerData(table, true)) return 1;
   ShowWriteFailuresAsToasts();

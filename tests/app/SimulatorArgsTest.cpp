@@ -94,6 +94,10 @@ const std::vector<BadArgs> kRefused = {
     // not one of the choices
     {{"--mode", "trumps"}, "--mode"},
     {{"--human", "cat"}, "--human"},
+    // a line break in a value or a name is shown escaped
+    {{"--deals", "3\n4"}, "--deals"},
+    {{"--mode", "hide\r\n"}, "--mode"},
+    {{"--stakes\n"}, "--stakes"},
     {{"--trace", ""}, "--trace"},
     // a starting balance that cannot pay the stake
     {{"--coins", "400", "--stake", "500"}, "--coins"},
