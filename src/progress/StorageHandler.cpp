@@ -3,13 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -80,6 +82,67 @@ class TempFile {
   bool renamed_ = false;
 };
 
+// Copying, dumping and destroying a document recurse once per level of
+// nesting, so depth is checked without recursion before any of that happens.
+
+// Counts the nesting while the parser reads; a document deeper than the
+// limit stops the parse at its first level too many.
+class DepthCheck : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  bool tooDeep = false;
+  std::string syntaxError;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return open(); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_array() override { return close(); }
+  bool key(string_t&) override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    syntaxError = e.what();
+    return false;
+  }
+
+ private:
+  bool open() {
+    tooDeep = ++depth_ > StorageHandler::kMaxDepth;
+    return !tooDeep;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+  int depth_ = 0;
+};
+
+std::length_error tooDeepError() {
+  return std::length_error("JSON nested deeper than " + std::to_string(StorageHandler::kMaxDepth) +
+                           " levels");
+}
+
+bool nestsTooDeep(const nlohmann::json& value) {
+  std::vector<std::pair<const nlohmann::json*, int>> pending{{&value, 0}};
+  while (!pending.empty()) {
+    const auto [v, depth] = pending.back();
+    pending.pop_back();
+    if (!v->is_structured()) continue;
+    if (depth + 1 > StorageHandler::kMaxDepth) return true;
+    for (const auto& child : *v) pending.emplace_back(&child, depth + 1);
+  }
+  return false;
+}
+
+std::length_error tooLargeError(std::uintmax_t bytes) {
+  return std::length_error("JSON text of " + std::to_string(bytes) + " bytes, more than the " +
+                           std::to_string(StorageHandler::kMaxFileBytes) + " allowed");
+}
+
 std::string pathFor(const std::string& fileName) {
   return engine::Application::persistentDataPath() + "/" + fileName + ".bin";
 }
@@ -93,8 +156,10 @@ void StorageHandler::SaveData(const nlohmann::json& objectToSave, const std::str
     checkName(fileName);
     engine::Log::Write(fs::exists(path) ? "Writing in Existing file" : "Creating new file");
     // Serialise first: a value that cannot be written (a string that is not
-    // UTF-8) leaves the file as it was.
+    // UTF-8, too deep, too long) leaves the file as it was.
+    if (nestsTooDeep(objectToSave)) throw tooDeepError();
     const std::string text = objectToSave.dump();
+    if (text.size() > kMaxFileBytes) throw tooLargeError(text.size());
     TempFile temp(path);
     temp.write(text);
     temp.renameTo(path);
@@ -112,21 +177,23 @@ std::optional<nlohmann::json> StorageHandler::LoadData(const std::string& fileNa
       engine::Log::Write("file not exist");
       return std::nullopt;
     }
-    std::ifstream in(path);
+    const std::uintmax_t size = fs::file_size(path);
+    if (size > kMaxFileBytes) throw tooLargeError(size);
+    std::ifstream in(path, std::ios::binary);
     if (!in) fail("cannot open " + path);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    text.resize(std::size_t(std::min(size, kMaxFileBytes)) + 1);
+    in.read(text.data(), std::streamsize(text.size()));
     if (in.bad()) fail("cannot read " + path);
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > kMaxFileBytes) throw tooLargeError(text.size());  // the file grew meanwhile
 
-    // Copying and dumping a document recurse once per level: refuse deep
-    // nesting while parsing, before any of that happens.
-    auto depthGuard = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-      const bool opens = event == nlohmann::json::parse_event_t::array_start ||
-                         event == nlohmann::json::parse_event_t::object_start;
-      if (opens && depth >= kMaxDepth)
-        throw std::length_error("JSON nested deeper than " + std::to_string(kMaxDepth) + " levels");
-      return true;
-    };
-    nlohmann::json content = nlohmann::json::parse(text, depthGuard);
+    DepthCheck check;
+    if (!nlohmann::json::sax_parse(text, &check)) {
+      if (check.tooDeep) throw tooDeepError();
+      throw std::runtime_error(check.syntaxError);
+    }
+    nlohmann::json content = nlohmann::json::parse(text);
     if (content.is_null()) return std::nullopt;
     if (!content.is_array())
       throw std::runtime_error(std::string("content is not a JSON array but ") + content.type_name());

@@ -33,6 +33,17 @@ std::string nested(int depth) {
   return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']');
 }
 
+// Arrays inside arrays, built without recursion.
+json nestedValue(int depth) {
+  json value = json::array();
+  for (int i = 1; i < depth; ++i) {
+    json outer = json::array();
+    outer.push_back(std::move(value));
+    value = std::move(outer);
+  }
+  return value;
+}
+
 // Points the app data folder at a fresh temporary folder.
 class StorageHandlerTest : public ::testing::Test {
  protected:
@@ -118,6 +129,9 @@ TEST_F(StorageHandlerTest, LoadGivesNothingForAnythingButAnArray) {
       {"an empty file", "", "Excption : "},
       {"a cut-off array", R"([{"appName":"Lan)", "Excption : "},
       {"nesting past the limit", nested(StorageHandler::kMaxDepth + 1), "Excption : "},
+      {"nesting far past the limit", nested(65000), "Excption : "},
+      {"an array longer than the limit",
+       "[" + std::string(std::size_t(StorageHandler::kMaxFileBytes), ' ') + "]", "Excption : "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,6 +156,32 @@ TEST_F(StorageHandlerTest, LoadAcceptsNestingUpToTheLimit) {
   const auto loaded = storage_.LoadData("App_Data");
   ASSERT_TRUE(loaded.has_value());
   EXPECT_EQ(loaded->dump(), nested(StorageHandler::kMaxDepth));
+}
+
+TEST_F(StorageHandlerTest, SaveRefusesWhatLoadWouldRefuseAndKeepsTheOldFile) {
+  storage_.SaveData(json::array({"kept"}), "App_Data");
+  std::vector<json> refused;
+  refused.push_back(nestedValue(StorageHandler::kMaxDepth + 1));
+  refused.push_back(nestedValue(65000));
+  refused.push_back(json::array({std::string(std::size_t(StorageHandler::kMaxFileBytes), 'x')}));
+  for (std::size_t i = 0; i < refused.size(); ++i) {
+    SCOPED_TRACE(i);
+    engine::LogCapture log;
+    storage_.SaveData(refused[i], "App_Data");
+    EXPECT_TRUE(hasLineStartingWith(log, "Excption : "));
+    EXPECT_EQ(readBytes(pathOf("App_Data")), R"(["kept"])");
+  }
+  storage_.SaveData(nestedValue(StorageHandler::kMaxDepth), "App_Data");
+  EXPECT_EQ(readBytes(pathOf("App_Data")), nested(StorageHandler::kMaxDepth));
+}
+
+TEST_F(StorageHandlerTest, ABigFlatFileLoads) {
+  json games = json::array();
+  for (int i = 0; i < 80000; ++i) games.push_back({{"a", i}});
+  std::ofstream(pathOf("App_Data")) << games.dump();
+  const auto loaded = storage_.LoadData("App_Data");
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(*loaded, games);
 }
 
 TEST_F(StorageHandlerTest, NamesThatLeaveTheFolderAreRefused) {
