@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "engine/Log.h"
@@ -19,6 +20,9 @@ struct CurlHttpClient::Transfer {
   curl_slist* headers = nullptr;
   std::string body;
   bool tooLarge = false;  // the write callback refused more data
+  // The blank line that ends the last response's headers arrived. A reply
+  // cut off before it would otherwise pass for a complete answer.
+  bool headersEnded = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -67,6 +71,18 @@ size_t CurlHttpClient::writeBody(char* data, size_t size, size_t count, void* us
   }
   t.body.append(data, n);
   return n;
+}
+
+size_t CurlHttpClient::readHeader(char* data, size_t size, size_t count, void* user) {
+  auto& t = *static_cast<Transfer*>(user);
+  const std::string_view line(data, size * count);
+  // Each response (an interim one, a redirect, the final one) starts with its
+  // status line and ends with an empty line.
+  if (line.starts_with("HTTP/"))
+    t.headersEnded = false;
+  else if (line == "\r\n" || line == "\n")
+    t.headersEnded = true;
+  return size * count;
 }
 
 CurlHttpClient::CurlHttpClient(std::string appVersion) : userAgent_("LanternRook/" + std::move(appVersion)) {
@@ -166,6 +182,8 @@ bool CurlHttpClient::start(Transfer& t, std::string& error) {
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(cap));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, writeBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, readHeader);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
   // Removing a transfer still resolving its host name must not wait for the
   // lookup to end.
   curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
@@ -192,7 +210,10 @@ void CurlHttpClient::finish(Transfer& t, int curlCode) {
   const auto code = CURLcode(curlCode);
   engine::HttpResponse response;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
-  if (code == CURLE_OK) {
+  if (code == CURLE_OK && !t.headersEnded) {
+    response.status = 0;
+    response.error = "the answer ended inside its headers: the server or the network broke off";
+  } else if (code == CURLE_OK) {
     response.body = std::move(t.body);
     if (response.status >= 400) response.error = "HTTP " + std::to_string(response.status);
   } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {

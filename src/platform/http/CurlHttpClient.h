@@ -57,6 +57,7 @@ class CurlHttpClient final : public engine::HttpBackend {
   void finish(Transfer& t, int curlCode);
   // curl's write callback: keeps the body up to the request's size cap.
   static std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user);
+  static std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* user);
 
   std::string userAgent_;
   void* multi_ = nullptr;  // CURLM*; lives from before the worker starts until after it ends

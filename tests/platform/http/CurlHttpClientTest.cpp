@@ -107,6 +107,28 @@ TEST_F(CurlHttpClientTest, AnErrorStatusIsAnAnswerWithItsBody) {
   EXPECT_FALSE(r.timedOut);
 }
 
+TEST_F(CurlHttpClientTest, AnAnswerCutOffInsideItsHeadersIsAnError) {
+  const char* const cutOff[] = {
+      "HTTP/1.1 200 OK\r\nContent-Le",
+      "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n",
+      "HTTP/1.1 200 OK",
+      "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n",
+  };
+  for (const char* raw : cutOff) {
+    SCOPED_TRACE(raw);
+    ScriptedServer server(reply(raw));
+    const HttpResponse r = fetch(server.url());
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error, "");
+    EXPECT_EQ(r.body, "");
+  }
+  // Headers that end, with a body that runs to the close, are a whole answer.
+  ScriptedServer server(reply("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\npong"));
+  const HttpResponse r = fetch(server.url());
+  EXPECT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.body, "pong");
+}
+
 TEST_F(CurlHttpClientTest, ARefusedConnectionFailsAtOnce) {
   const RefusingPort refused;
   const auto start = std::chrono::steady_clock::now();
