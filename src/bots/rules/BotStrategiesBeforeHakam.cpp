@@ -150,23 +150,16 @@ CardValue* BotBrain::LastTurnBeforeHakam() {
 
 CardValue* BotBrain::ChooseHakamCard() {
   out_.strategy = "ChooseHakamCard";
-  int trump = 0;
-  int most = 0;
-  for (int s = 1; s <= 4; ++s) {
-    if (countOf(s) > most) {
-      trump = s;
-      most = countOf(s);
-    }
-  }
-  // A hand of jokers only has no suit to name. Naming one anyway would fix a
-  // trump the seat cannot play, and the declaration would take the power of
-  // the joker it must play in this very trick. So the seat declares nothing
-  // and plays a joker, which keeps its power; the next seat that cannot follow
-  // declares, as after a human's joker.
-  if (trump == 0) return GetMinCardOf(0);
-
+  // The longest suit, the lower one on equal counts. A hand of jokers only
+  // has no suit longer than another, so the call names suit 1; the seat then
+  // holds no card of it and plays a joker, which the declaration takes the
+  // power of, as it does for every joker already in the trick.
+  int trump = 1;
+  for (int s = 2; s <= 4; ++s)
+    if (countOf(s) > countOf(trump)) trump = s;
   hakam_ = trump;
   out_.declaredHakam = trump;
+  if (countOf(trump) == 0) return GetMinCardOf(0);
   if (EnemyKape(led_, view_.playerId) != 0) return GetMinCardOf(trump);
   if (CardValue* c = GetMindiOf(trump)) return c;
   return GetMinCardOf(trump);

@@ -119,7 +119,8 @@ TEST(WriteLog, WritesTheDecisionsLinesInOrder) {
 
 // --- situations the strategies leave open -----------------------------------------
 
-TEST(LeftOpen, KatteCallWithJokersOnlyDeclaresNothingAndPlaysAJoker) {
+TEST(LeftOpen, KatteCallWithJokersOnlyNamesClubsAndPlaysAJoker) {
+  // No suit is longer than another, so the lowest suit value is named.
   const StrategyCase cases[] = {
       {.name = "last seat, clubs led, only jokers",
        .hand = "X X",
@@ -129,6 +130,7 @@ TEST(LeftOpen, KatteCallWithJokersOnlyDeclaresNothingAndPlaysAJoker) {
        .strategy = "ChooseHakamCard",
        .log = {"Last Turn before Hakam Bot: 1"},
        .missingSuit = 1,
+       .declaredHakam = 1,
        .chat = true},
       {.name = "middle seat, clubs led, only a joker",
        .hand = "X",
@@ -138,6 +140,17 @@ TEST(LeftOpen, KatteCallWithJokersOnlyDeclaresNothingAndPlaysAJoker) {
        .strategy = "ChooseHakamCard",
        .log = {"Middle Turn Before Hakam Bot :1"},
        .missingSuit = 1,
+       .declaredHakam = 1,
+       .chat = true},
+      {.name = "middle seat, hearts led, only a joker",
+       .hand = "X",
+       .leader = 4,
+       .trick = "H5",
+       .card = "X",
+       .strategy = "ChooseHakamCard",
+       .log = {"Middle Turn Before Hakam Bot :1"},
+       .missingSuit = 3,
+       .declaredHakam = 1,
        .chat = true},
   };
   runCases(cases);

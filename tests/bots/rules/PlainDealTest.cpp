@@ -38,11 +38,11 @@ struct Oracle {
     } else {
       const HumanRules::TurnCards legal = HumanRules::legalCards(hand, turn.trick, turn.Hakam, turn.mode);
       allowed = legal.playable;
-      // A seat that cannot follow before any trump either declares (katte)
-      // or has the hidden card opened; it never just plays on.
+      // A seat that cannot follow before any trump either declares (katte),
+      // even with jokers only, or has the hidden card opened; it never just
+      // plays on.
       if (turn.Hakam == 0 && (legal.owesHakam || legal.openHiddenCard) && turn.trick.front().CV->Suit != 0) {
-        if (turn.mode == GameMode::Katte && d.declaredHakam == 0 && !d.card->isJoker())
-          fault(turn, "no declaration");
+        if (turn.mode == GameMode::Katte && d.declaredHakam == 0) fault(turn, "no declaration");
       }
     }
     if (d.handIndex < 0 || !allowed.test(std::size_t(d.handIndex))) fault(turn, "illegal card");
