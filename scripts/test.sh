@@ -5,9 +5,9 @@
 #   bash scripts/test.sh --sanitize   Debug build with AddressSanitizer and
 #                                     UndefinedBehaviorSanitizer in build-asan/
 #
-# LR_BUILD_DIR and LR_ASAN_BUILD_DIR pick other build folders. A test program
-# that runs past 600 s fails. Exits non-zero when set-up, configuring, building
-# or any test fails.
+# LR_BUILD_DIR and LR_ASAN_BUILD_DIR pick other build folders. A test that
+# runs past 300 s, or past the shorter limit it sets itself, fails. Exits
+# non-zero when set-up, configuring, building or any test fails.
 set -euo pipefail
 
 usage() {
@@ -47,4 +47,4 @@ fi
 
 cmake -S . -B "$build_dir" -G Ninja -DLR_BUILD_TESTS=ON "${options[@]}"
 cmake --build "$build_dir" -j"$jobs"
-ctest --test-dir "$build_dir" --output-on-failure --no-tests=error --timeout 600 -j"$jobs"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error --timeout 300 -j"$jobs"
