@@ -164,7 +164,10 @@ int RunSimulate(SimulateOptions options) {
   } else if (!options.tracePath.empty()) {
     traceFile.open(options.tracePath, std::ios::binary | std::ios::trunc);
     if (!traceFile) {
-      std::fprintf(stderr, "lanternrook simulate: --trace: cannot write %s\n", options.tracePath.c_str());
+      std::fprintf(
+          stderr,
+          "lanternrook simulate: --trace: cannot write %s: check that its folder exists and may be written\n",
+          Quoted(options.tracePath).c_str());
       return 2;
     }
     config.trace = &traceFile;
@@ -221,7 +224,7 @@ int RunSimulate(SimulateOptions options) {
     traceFile.close();
     if (!traceFile) {
       std::fprintf(stderr, "lanternrook simulate: --trace: cannot write %s: %s (is the disk full?)\n",
-                   options.tracePath.c_str(), std::strerror(errno));
+                   Quoted(options.tracePath).c_str(), std::strerror(errno));
       status = 2;
     }
   }

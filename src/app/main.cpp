@@ -83,7 +83,10 @@ bool setUpLog(const std::string& path) {
   if (path.empty()) return true;
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) {
-    std::fprintf(stderr, "lanternrook: cannot write the log file %s\n", path.c_str());
+    std::fprintf(
+        stderr,
+        "lanternrook: cannot write the log file %s: check that its folder exists and may be written\n",
+        Quoted(path).c_str());
     return false;
   }
   engine::Log::AddListener([file](std::string_view line) {

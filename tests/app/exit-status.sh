@@ -33,6 +33,8 @@ refused --at $'1\n2'
 refused simulate --seed 99999999999999999999
 refused simulate --stake 9999999999999999999
 refused simulate --packs $'2\n3'
+refused simulate --trace $'/nonexistent/a\nb'
+refused deal --log $'/nonexistent/a\nb'
 
 # Seeds take the whole 64-bit range, as in simulate.
 "$bin" deal --seed 18446744073709551615 >/dev/null 2>"$err"
