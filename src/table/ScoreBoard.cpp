@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Settings.h"
 #include "progress/AchievementInterface.h"
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
@@ -86,6 +87,10 @@ void ScoreBoard::checkWinner() {
   if (result.winnerTeam == 0) return;
   winnerTeam = result.winnerTeam;
   isMindiKot = result.isMindiKot;
+  // The result's writes (the payout, the win count, the achievements) are
+  // one durable step: a kill never keeps the payout without the win or the
+  // reverse.
+  engine::Settings::Batch resultWrites;
   if (result.countsMindikotAchievement) AchievementInterface::Increment(ScoreRules::kMindikotAchievement);
   ShowScoreBoard();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bots/Bot.h"
@@ -20,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "progress/AchievementInterface.h"
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
 #include "table/BoardManager.h"
@@ -29,6 +31,7 @@
 #include "table/ScoreBoard.h"
 #include "table/ScoreBoardPlayer.h"
 #include "table/rules/HumanRules.h"
+#include "table/rules/ScoreRules.h"
 
 namespace {
 
@@ -207,6 +210,72 @@ INSTANTIATE_TEST_SUITE_P(EveryTable, WholeDeal, ::testing::ValuesIn(everyTable()
                                   (c.mode == Enums::GameMode::Hide ? "Hide" : "Katte") + "Seed" +
                                   std::to_string(c.seed);
                          });
+
+// Keeps values in memory and records the keys of each durable step: a write
+// outside a batch, or a whole batch when it ends.
+class DurableSteps final : public engine::SettingsStore {
+ public:
+  std::optional<Value> get(std::string_view key) const override { return values_.get(key); }
+  void set(std::string_view key, const Value& value) override {
+    values_.set(key, value);
+    written(key);
+  }
+  void remove(std::string_view key) override {
+    values_.remove(key);
+    written(key);
+  }
+  void beginBatch() override { ++depth_; }
+  void endBatch() override {
+    if (--depth_ == 0) steps.push_back(std::exchange(open_, {}));
+  }
+
+  std::vector<std::set<std::string>> steps;
+
+ private:
+  void written(std::string_view key) {
+    open_.insert(std::string(key));
+    if (depth_ == 0) steps.push_back(std::exchange(open_, {}));
+  }
+  engine::MemorySettingsStore values_;
+  std::set<std::string> open_;
+  int depth_ = 0;
+};
+
+// A won deal pays the player, counts the win and advances the win
+// achievements in one durable step: a kill can never leave one without the
+// others.
+TEST(DealResult, PayoutAndTheWinItPaysForAreStoredTogether) {
+  int wins = 0;
+  for (uint64_t seed = 40; seed < 80 && wins < 2; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    GameTable table({2, true, Enums::GameMode::Katte, 500, seed, 0});
+    auto steps = std::make_shared<DurableSteps>();
+    const auto previous = engine::Settings::SetStore(steps);
+    UserPrefs::Coins = 10000;
+    const std::string achievement(ScoreRules::kWinAchievements.front());
+    engine::Settings::SetString(achievement, AchievementInterface::recordText(0, false));
+    ASSERT_TRUE(table.runUntil([] { return GameTable::decided(); }));
+    table.step();
+    if (ScoreBoard::instance->winnerTeam != 1) {
+      engine::Settings::SetStore(previous);
+      continue;
+    }
+    ++wins;
+    ASSERT_EQ(int64_t(UserPrefs::Coins), 10000 + 500);
+    ASSERT_EQ(int32_t(UserPrefs::GamesWon), 1);
+    const std::string coin(UserPrefs::Coins.key()), won(UserPrefs::GamesWon.key());
+    int payouts = 0;
+    for (const auto& step : steps->steps) {
+      if (!step.contains(won)) continue;
+      ++payouts;
+      EXPECT_TRUE(step.contains(coin)) << "the win is stored without its payout";
+      EXPECT_TRUE(step.contains(achievement)) << "the win achievement is stored apart from the win";
+    }
+    EXPECT_EQ(payouts, 1);
+    engine::Settings::SetStore(previous);
+  }
+  EXPECT_GT(wins, 0) << "no seed gave the player's team a win";
+}
 
 // The dealer rotates from the last deal's dealer at the current table size,
 // receives the first card and leads the first trick.
