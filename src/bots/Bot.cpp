@@ -14,6 +14,7 @@
 #include "table/Card.h"
 #include "table/Dealer.h"
 #include "table/RandomPlayerManager.h"
+#include "table/TableLinks.h"
 #include "table/TableTrace.h"
 #include "table/TrickHelper.h"
 
@@ -51,7 +52,9 @@ void Bot::updatePlayer(int dp) {
 }
 
 void Bot::addCard(CardValue* cv) {
-  engine::GameObject* g = engine::GameObject::Instantiate(*Dealer::instance->cardTemplate, handTransform);
+  Dealer* dealer = tablelinks::need<Dealer>("Dealer", "Bot.addCard");
+  if (!dealer || !dealer->cardTemplate) return;
+  engine::GameObject* g = engine::GameObject::Instantiate(*dealer->cardTemplate, handTransform);
   Card* card = g->GetComponent<Card>();
   card->CV = cv;
   card->isFaceUp = true;
@@ -78,7 +81,10 @@ int Bot::cardCount() const {
   return n;
 }
 
-bool Bot::isMyTurn() const { return BoardManager::instance->currentTurn == playerId; }
+bool Bot::isMyTurn() const {
+  const BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Bot.isMyTurn");
+  return board && board->currentTurn == playerId;
+}
 
 Bot::HandView Bot::handView() const {
   HandView hand;
@@ -104,10 +110,11 @@ Card* Bot::apply(const bots::BotDecision& d, const HandView& hand) {
       for (const bots::LogLine& line : d.lines()) choiceLog_.push_back(line.str());
     choiceStrategy_ = d.strategy;
   }
-  bots::ApplyKnowledge(BotHelper::instance->knowledge, d, playerId);
+  if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "Bot.apply"))
+    bots::ApplyKnowledge(helper->knowledge, d, playerId);
   if (d.chat) ShowChatBox(d.chat);
-  BoardManager* board = BoardManager::instance;
-  if (d.declaredHakam != 0 && board->Hakam == 0) {
+  BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Bot.apply");
+  if (board && d.declaredHakam != 0 && board->Hakam == 0) {
     board->Hakam = d.declaredHakam;
     if (TableTrace* trace = TableTrace::sink())
       trace->trumpFixed(board->handsPlayed + 1, playerId, board->Hakam, TableTrace::TrumpHow::Declare, 0);
@@ -124,7 +131,8 @@ Card* Bot::firstCard() const {
 }
 
 void Bot::requestOpening() {
-  BoardManager::instance->OpenHiddenCard();
+  if (BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Bot.requestOpening"))
+    board->OpenHiddenCard();
   answerPending_ = true;
   StartSequence(ThrowHakamCard());
 }
@@ -159,7 +167,7 @@ engine::Sequence Bot::Play() {
   // just turned over in this (last) trick and which is still on its way back
   // from the stock: the seat chooses once the card is in its hand. Without
   // the wait it would have nothing to play and the turn would never end.
-  if (cardCount() == 0 && hiddenCard && BoardManager::instance->Hakam != 0)
+  if (cardCount() == 0 && hiddenCard && BoardManager::instance && BoardManager::instance->Hakam != 0)
     co_await engine::WaitUntil([this] { return hiddenCard == nullptr; });
   Card* card = ChooseCard();
   if (!card) {
@@ -193,7 +201,7 @@ engine::Sequence Bot::ThrowHakamCard() {
 
 void Bot::OnCardChoose(Card* g) {
   if (!g || !isMyTurn()) return;
-  BoardManager* board = BoardManager::instance;
+  BoardManager* board = BoardManager::instance;  // isMyTurn has checked it
   if (TableTrace* trace = TableTrace::sink())
     trace->cardPlayed(board->handsPlayed + 1, playerId, *g->CV, choiceStrategy_, choiceLog_);
   board->addToTrick(g->gameObject(), playerId);
@@ -205,20 +213,30 @@ void Bot::OnCardChoose(Card* g) {
 }
 
 engine::Sequence Bot::showAnimation(engine::GameObject* g) {
-  engine::GameObject* slot = TrickHelper::instance->trickCards[std::size_t(playerId - 1)];
+  constexpr std::string_view step = "Bot.showAnimation";
+  TrickHelper* tricks = tablelinks::need<TrickHelper>("TrickHelper", step);
+  Anim* anim = tablelinks::need<Anim>("AnimationManager", step);
+  if (!tricks || !anim) co_return;
+  if (playerId < 1 || playerId > int(tricks->trickCards.size()) ||
+      !tricks->trickCards[std::size_t(playerId - 1)]) {
+    tablelinks::reportMissing(step, "trick slot of seat " + std::to_string(playerId),
+                              "the game scene gives TrickHelper one slot per seat");
+    co_return;
+  }
+  engine::GameObject* slot = tricks->trickCards[std::size_t(playerId - 1)];
   g->SetParent(slot, true);
   g->setRotation(slot->rotation() * engine::Quat::Euler({0, 0, -180}));
   slot->SetAsLastSibling();
   const engine::Vec3 target = slot->position();
   g->setSize({Constants::trickCardSize.x, Constants::trickCardSize.y});
-  Anim* anim = Anim::instance;
   StartSequence(anim->Rotation(g, {0, 0, 180}, 0.3f));
   co_await anim->TranslateDealerCardTo(g, target, 0.5f, Anim::MoveType::Time);
-  TrickHelper::instance->addCardToTricksHand(g, playerId);
+  tricks->addCardToTricksHand(g, playerId);
 }
 
 engine::Sequence Bot::HideCard() {
-  BoardManager::instance->hideCardPlayer = playerId;
+  if (BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Bot.HideCard"))
+    board->hideCardPlayer = playerId;
   if (turnStatus) turnStatus->SetActive(true);
   hideCard = true;
   co_await Hide();
@@ -258,10 +276,11 @@ engine::Sequence Bot::animateHiddenCard(engine::GameObject* g) {
 
 void Bot::OpenHiddenCard() {
   if (!hiddenCard) return;
+  BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Bot.OpenHiddenCard");
+  if (!board) return;
   Card* card = hiddenCard->GetComponent<Card>();
   card->isFaceUp = true;
   card->ShowCard();
-  BoardManager* board = BoardManager::instance;
   const int before = board->Hakam;
   board->Hakam = card->CV->Suit;
   if (TableTrace* trace = TableTrace::sink(); trace && before == 0)
@@ -274,7 +293,7 @@ void Bot::OpenHiddenCard() {
 engine::Sequence Bot::animateHiddenCardOpen() {
   engine::GameObject* g = hiddenCard;
   Card* card = g->GetComponent<Card>();
-  BoardManager* board = BoardManager::instance;
+  BoardManager* board = BoardManager::instance;  // OpenHiddenCard has checked it
   co_await board->PresentHiddenCard(g, {1.5f, 1.5f, 0.0f}, 1.2f);
   g->SetParent(handTransform, false);
   g->localRotation = engine::Quat::identity();
@@ -286,7 +305,10 @@ engine::Sequence Bot::animateHiddenCardOpen() {
   board->StartSequence(board->ShowHakam());
 }
 
-void Bot::addInfo(int suit) { BotHelper::instance->knowledge.addInfo(suit, playerId); }
+void Bot::addInfo(int suit) {
+  if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "Bot.addInfo"))
+    helper->knowledge.addInfo(suit, playerId);
+}
 
 void Bot::ShowChatBox(const std::string& msg) {
   if (!chatBox) return;

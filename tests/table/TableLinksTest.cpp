@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "bots/Bot.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -61,6 +62,16 @@ TEST(TableLinks, AStepWithoutThePartItNeedsSaysWhatIsMissing) {
          alone<ScoreBoardPlayer>("Line")->set(1);
        },
        "ScoreBoardPlayer.set: no BoardManager"},
+      {"a bot's turn without a board", [] { EXPECT_FALSE(alone<Bot>("Bot")->isMyTurn()); },
+       "Bot.isMyTurn: no BoardManager"},
+      {"a bot's dealt card without a dealer",
+       [] {
+         static CardValue card{2, 9};
+         alone<Bot>("Bot")->addCard(&card);
+       },
+       "Bot.addCard: no Dealer"},
+      {"what a bot has shown without the shared record", [] { alone<Bot>("Bot")->addInfo(3); },
+       "Bot.addInfo: no BotHelper"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
