@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "engine/Ads.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -311,8 +312,8 @@ int RunDesktop(const DesktopOptions& options) {
     engine::SceneManager::LoadScene(options.startScene);
   } else {
     if (!options.startScene.empty())
-      std::fprintf(stderr, "lanternrook: no scene \"%s\"; showing the demo scene\n",
-                   options.startScene.c_str());
+      std::fprintf(stderr, "lanternrook: no scene %s; showing the demo scene\n",
+                   Quoted(options.startScene).c_str());
     if (!engine::SceneManager::IsRegistered("DesktopDemo"))
       engine::SceneManager::Register("DesktopDemo", BuildDemoScene);
     engine::SceneManager::LoadScene("DesktopDemo");
