@@ -1,6 +1,9 @@
 #include "engine/Ads.h"
 
+#include <utility>
+
 #include "engine/Dispatcher.h"
+#include "engine/Engine.h"
 
 namespace engine::ads {
 namespace {
@@ -93,5 +96,37 @@ void Networks::Set(std::shared_ptr<PrimaryNetwork> primary, std::shared_ptr<Seco
 
 PrimaryNetwork& Networks::primary() { return *installed().primary; }
 SecondaryNetwork& Networks::secondary() { return *installed().secondary; }
+
+namespace {
+struct OfferHandlers {
+  std::function<bool(Offer)> available;
+  std::function<void(Offer)> open;
+};
+OfferHandlers& offerHandlers() {
+  static OfferHandlers h;
+  return h;
+}
+}  // namespace
+
+void Offers::Set(std::function<bool(Offer)> available, std::function<void(Offer)> open) {
+  offerHandlers() = {std::move(available), std::move(open)};
+}
+bool Offers::available(Offer offer) {
+  const auto& h = offerHandlers();
+  return h.available && h.open && h.available(offer);
+}
+void Offers::open(Offer offer) {
+  if (!available(offer)) return;
+  auto open = offerHandlers().open;  // a copy: opening may set new handlers
+  open(offer);
+}
+
+void Cover::Add() {
+  if (Engine::exists()) Engine::current().addCover();
+}
+void Cover::Remove() {
+  if (Engine::exists()) Engine::current().removeCover();
+}
+bool Cover::shown() { return Engine::exists() && Engine::current().covered(); }
 
 }  // namespace engine::ads

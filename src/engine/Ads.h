@@ -159,6 +159,35 @@ class SecondaryNetwork {
   virtual void HideBanner(bool destroy) = 0;
 };
 
+// ---- the game under a full-screen ad
+
+// A network adds a cover when its full-screen ad goes on screen and removes it
+// when the ad has gone: while one is up, game time stands still (whatever the
+// time scale), so the table waits under the ad; real time goes on. Main
+// thread only; without an engine these do nothing.
+class Cover {
+ public:
+  static void Add();
+  static void Remove();
+  static bool shown();
+};
+
+// ---- what a house ad offers
+
+// The networks' own "house ads" advertise parts of the game. The game says
+// which it can open at the moment and opens them; an ad shows its action, and
+// a click on it does something, only for an offer that is available. Without
+// a game nothing is.
+enum class Offer { BigTable, Shop, TableChoice, FreeCoins };
+
+class Offers {
+ public:
+  static void Set(std::function<bool(Offer)> available, std::function<void(Offer)> open);
+  static bool available(Offer offer);
+  // Opens it when it is available; else does nothing.
+  static void open(Offer offer);
+};
+
 // The installed networks. Without one (or after Set with null) a stand-in
 // answers: its loads fail with "no ad network" (later, through the main-thread
 // dispatcher), its ads never show, its initialisation fails.

@@ -84,9 +84,10 @@ void Engine::frame(double realSeconds) {
   ++frameCount_;
   if (realSeconds < 0) realSeconds = 0;
   unscaledDelta_ = float(realSeconds);
-  delta_ = float(realSeconds * timeScale_);
+  const double scale = gameScale();
+  delta_ = float(realSeconds * scale);
   realTime_ += realSeconds;
-  gameTime_ += realSeconds * timeScale_;
+  gameTime_ += realSeconds * scale;
 
   processSceneLoad();
   runStarts();
@@ -109,7 +110,7 @@ double Engine::nextWakeDelay() const {
   if (everyFrameWork()) return 0;
   double d = Scheduler::kNever;
   const double g = scheduler_->nextGameWake();
-  if (g != Scheduler::kNever && timeScale_ > 0) d = std::min(d, (g - gameTime_) / timeScale_);
+  if (g != Scheduler::kNever && gameScale() > 0) d = std::min(d, (g - gameTime_) / gameScale());
   const double r = scheduler_->nextRealWake();
   if (r != Scheduler::kNever) d = std::min(d, r - realTime_);
   return d < 0 ? 0 : d;
@@ -120,7 +121,7 @@ double Engine::stepHeadless(double frameStep) { return stepHeadless(frameStep, f
 double Engine::stepHeadless(double frameStep, double readyStep) {
   double timer = Scheduler::kNever;
   const double g = scheduler_->nextGameWake();
-  if (g != Scheduler::kNever && timeScale_ > 0) timer = std::min(timer, (g - gameTime_) / timeScale_);
+  if (g != Scheduler::kNever && gameScale() > 0) timer = std::min(timer, (g - gameTime_) / gameScale());
   const double r = scheduler_->nextRealWake();
   if (r != Scheduler::kNever) timer = std::min(timer, r - realTime_);
   if (timer < 0) timer = 0;

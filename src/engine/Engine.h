@@ -83,6 +83,11 @@ class Engine {
   float unscaledDeltaTime() const { return unscaledDelta_; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  // Full-screen covers (an ad over the game): while one is up game time
+  // stands still, whatever the time scale and pace; real time goes on.
+  void addCover() { ++covers_; }
+  void removeCover() { covers_ = covers_ > 0 ? covers_ - 1 : 0; }
+  bool covered() const { return covers_ > 0; }
 
   // Holds back Awake/OnEnable of objects created until the matching endBuild;
   // nested builds run the steps when the outermost one ends.
@@ -101,6 +106,8 @@ class Engine {
  private:
   friend class SceneManager;
   bool everyFrameWork() const;
+  // Game seconds per real second this frame.
+  double gameScale() const { return covered() ? 0.0 : double(timeScale_); }
   // Classes seen to keep the base's Update (or Start): none of their
   // components needs the per-frame list (or the first-frame step).
   bool keepsBaseUpdate(const Component* c) const;
@@ -121,6 +128,7 @@ class Engine {
   float delta_ = 0;
   float unscaledDelta_ = 0;
   float timeScale_ = 1;
+  int covers_ = 0;
   int64_t frameCount_ = 0;
   uint64_t id_ = 0;
 

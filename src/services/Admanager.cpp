@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "services/HouseAdOffers.h"
 #include "services/SecondaryInterstitialAds.h"
 #include "services/SecondaryReportRelay.h"
 #include "services/SecondaryRewardedAds.h"
@@ -72,7 +73,10 @@ Admanager::Admanager()
       life_(lifetime()),
       relay_(SecondaryReportRelay::Attach(this, nullptr, nullptr)) {}
 
-Admanager::~Admanager() { relay_->Detach(); }
+Admanager::~Admanager() {
+  relay_->Detach();
+  if (Instance == this) houseoffers::Remove();
+}
 
 std::string Admanager::MainStorePrefix(std::string_view host) {
   return "https://" + std::string(host) + "/store/apps/details?id=";
@@ -123,6 +127,7 @@ void Admanager::readSettings() {
 void Admanager::Awake() {
   if (!MakeSingleton(this)) return;
   engine::SceneManager::DontDestroyOnLoad(gameObject());
+  houseoffers::Install();
   readSettings();
   // The player's (or the tester's) switch; the remote settings may turn ads
   // off later too.

@@ -131,10 +131,11 @@ engine::Sequence ScoreBoard::ShowAnimation() {
     winnerAnimationPanelText->text = std::string(ScoreRules::headlineText(winnerTeam, isMindiKot));
   if (winAniInfoText) winAniInfoText->text = ScoreRules::winnerDetailText(winnerTeam, winner);
   if (winnerAnimationPopup) winnerAnimationPopup->SetActive(true);
-  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
   co_await engine::WaitForSeconds(4.0f);
   if (winnerAnimationPopup) winnerAnimationPopup->SetActive(false);
   if (scoreBoardPopup) scoreBoardPopup->SetActive(true);
+  // Once the result has been seen: the score board waits under the ad.
+  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
 }
 
 engine::Sequence ScoreBoard::WaitAndDo(float time, std::function<void()> callback) {

@@ -669,4 +669,63 @@ TEST_F(AdmanagerTest, TheLoadingScreenMakesTheAdvertisingAndShowsTheSplashAdOnce
   engine::SceneManager::Register("MainMenu", [] {});
 }
 
+TEST_F(AdmanagerTest, TheResultsInterstitialComesOnceTheResultHasBeenShown) {
+  primary->filling = {"i1"};
+  start();
+  runUntilLoads("interstitial:", 1);
+  step();
+  ASSERT_EQ(primary->interstitials.size(), 1u);
+  const auto ad = primary->interstitials[0];
+  auto* score = GameObject::Create("ScoreBoard")->AddComponent<ScoreBoard>();
+  score->winnerAnimationPopup = GameObject::Create("Won");
+  score->scoreBoardPopup = GameObject::Create("Board");
+  score->scoreBoardPopup->SetActive(false);
+  step();
+  score->winnerTeam = 2;
+  score->StartSequence(score->ShowAnimation());
+  run(3.9);
+  EXPECT_TRUE(score->winnerAnimationPopup->activeSelf());
+  EXPECT_EQ(ad->shows, 0) << "the ad covers the result";
+  run(0.2);
+  EXPECT_EQ(ad->shows, 1);
+  EXPECT_FALSE(score->winnerAnimationPopup->activeSelf());
+  EXPECT_TRUE(score->scoreBoardPopup->activeSelf()) << "the score board waits under the ad";
+}
+
+TEST_F(AdmanagerTest, HouseAdsOfferTheEightPlayerTableAndTheTablesFromTheSettledMenuOnly) {
+  using engine::ads::Offer;
+  using engine::ads::Offers;
+  start();
+  engine::SceneManager::Register("Elsewhere", [] {});
+  engine::SceneManager::Register("MainMenu", [] {
+    auto* menu = GameObject::Create("Menu")->AddComponent<MenuBehavior>();
+    for (GameObject** p :
+         {&menu->deck1Options, &menu->deck2Options, &menu->deck3Options, &menu->deck4Options})
+      *p = GameObject::Create("Deck");
+  });
+  engine::SceneManager::LoadScene("Elsewhere");
+  step();
+  EXPECT_FALSE(Offers::available(Offer::BigTable) || Offers::available(Offer::TableChoice)) << "no menu";
+  engine::SceneManager::LoadScene("MainMenu");
+  step();
+  EXPECT_TRUE(Offers::available(Offer::BigTable));
+  EXPECT_TRUE(Offers::available(Offer::TableChoice));
+  EXPECT_FALSE(Offers::available(Offer::Shop) || Offers::available(Offer::FreeCoins)) << "not built";
+
+  MenuBehavior* menu = MenuBehavior::instance;
+  menu->deck2Options->SetActive(true);
+  Offers::open(Offer::BigTable);
+  EXPECT_TRUE(menu->deck4Options->activeSelf()) << "the 8-player panel";
+  EXPECT_FALSE(menu->deck2Options->activeSelf());
+  Offers::open(Offer::BigTable);
+  EXPECT_TRUE(menu->deck4Options->activeSelf()) << "opened, not toggled";
+  Offers::open(Offer::TableChoice);
+  EXPECT_FALSE(menu->deck4Options->activeSelf()) << "the tables, no panel over them";
+
+  engine::SceneManager::LoadScene("Elsewhere");
+  EXPECT_FALSE(Offers::available(Offer::BigTable)) << "another scene on its way in";
+  step();
+  engine::SceneManager::Register("MainMenu", [] {});
+}
+
 }  // namespace

@@ -42,6 +42,7 @@ struct Creative {
   const char* action;
   const char* icon;  // the banner's round badge
   Picture picture;
+  engine::ads::Offer offer;  // what its action opens
 };
 
 const std::array<Creative, 4>& creatives() {
@@ -49,16 +50,16 @@ const std::array<Creative, 4>& creatives() {
       {"Try the 8-player table!", "Four teams, four packs of cards",
        "Four teams of two and four packs of cards: the biggest table in Lantern Rook. Pick 8 players in "
        "the main menu.",
-       "Play now", "suit/4", Picture::BigTable},
+       "Play now", "suit/4", Picture::BigTable, engine::ads::Offer::BigTable},
       {"New card backs in the shop", "Six designs for your hand",
        "Dress your hand in a new design. Six card backs are waiting for you in the theme shop.",
-       "Open the shop", "back/2", Picture::CardBacks},
+       "Open the shop", "back/2", Picture::CardBacks, engine::ads::Offer::Shop},
       {"Play on a new table", "Five felts, five rooms",
        "Change the felt and the room around it: five tables and five backgrounds in the theme shop.",
-       "See the tables", "suit/3", Picture::Tables},
+       "See the tables", "suit/3", Picture::Tables, engine::ads::Offer::TableChoice},
       {"Free coins every day", "Spin the wheel, open the chest",
        "Come back every day for a free spin of the fortune wheel and a magic chest full of coins.",
-       "Collect coins", "coin", Picture::Coins},
+       "Collect coins", "coin", Picture::Coins, engine::ads::Offer::FreeCoins},
   }};
   return list;
 }
@@ -267,6 +268,7 @@ BannerStrip* BannerStrip::Create(engine::ads::AdSize size, engine::ads::AdPositi
   image(strip, "", kStrip);
   strip->AddComponent<engine::Button>()->onClick.AddListener([banner] {
     if (auto f = banner->clicked_) f();
+    engine::ads::Offers::open(creatives()[size_t(banner->creative_)].offer);
   });
   banner->strip_ = strip;
 
@@ -318,6 +320,8 @@ void BannerStrip::apply(int creative) {
   icon_->sprite = engine::MakeSprite(c.icon);
   headline_->text = c.headline;
   tagline_->text = c.tagline;
+  // No action the game cannot carry out.
+  action_->gameObject()->parent()->SetActive(engine::ads::Offers::available(c.offer));
 }
 
 void BannerStrip::Remove() {
@@ -355,8 +359,13 @@ AdCard* AdCard::Show(CardKind kind, CardCallbacks callbacks) {
   const Vec2 size{1240, 780};
   GameObject* card = rect("Card", root, size);
   image(card, "popup/panel");
-  card->AddComponent<engine::Button>()->onClick.AddListener([ad] {
+  const engine::ads::Offer offer = c.offer;
+  card->AddComponent<engine::Button>()->onClick.AddListener([ad, offer] {
     if (auto f = ad->callbacks_.clicked) f();
+    // The ad makes way for what it offers.
+    if (!engine::ads::Offers::available(offer)) return;
+    ad->Close();
+    engine::ads::Offers::open(offer);
   });
   ad->card_ = card;
   label("Title", card, {700, 84}, {0, size.y * 0.375f + 8, 0}, c.headline, 48, Color::white(), true);
@@ -368,7 +377,8 @@ AdCard* AdCard::Show(CardKind kind, CardCallbacks callbacks) {
   engine::Text* body = label("Body", card, {500, 230}, {300, video ? 50.0f : 30.0f, 0}, c.body, 34,
                              Color::white(), false, engine::TextAlign::Left);
   body->wrap = true;
-  actionPill(card, {350, 112}, {300, video ? -138.0f : -168.0f, 0}, {0.5f, 0.5f}, c.action, 38);
+  if (engine::ads::Offers::available(offer))
+    actionPill(card, {350, 112}, {300, video ? -138.0f : -168.0f, 0}, {0.5f, 0.5f}, c.action, 38);
 
   GameObject* close = rect("Close", card, {104, 104}, {-84, -86, 0}, {1, 1});
   image(close, "icon/close");
@@ -394,6 +404,8 @@ AdCard* AdCard::Show(CardKind kind, CardCallbacks callbacks) {
     label("Footer", card, {size.x - 140, 36}, {0, -size.y / 2 + 44, 0}, "Lantern Rook  \u00b7  house ad", 24,
           kFaint);
   }
+  engine::ads::Cover::Add();
+  ad->covering_ = true;
   ad->step(0);
   ad->StartSequence(ad->play());
   return ad;
@@ -417,8 +429,17 @@ void AdCard::Close() {
   // The callbacks may hold the ad object: let it go with the card.
   auto closed = std::move(callbacks_.closed);
   callbacks_ = {};
+  uncover();
   GameObject::Destroy(gameObject());
   if (closed) closed(watched);
+}
+
+void AdCard::OnDestroy() { uncover(); }
+
+void AdCard::uncover() {
+  if (!covering_) return;
+  covering_ = false;
+  engine::ads::Cover::Remove();
 }
 
 engine::Sequence AdCard::play() {

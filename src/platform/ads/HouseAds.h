@@ -100,7 +100,8 @@ class AdCard : public engine::Component {
   static constexpr float kFadeSeconds = 0.22f;
 
   // Puts a card on screen over everything else, the dim layer under it
-  // taking every click. Gone again when closed.
+  // taking every click, and holds game time (engine::ads::Cover) until it is
+  // closed or removed. Gone again when closed.
   static AdCard* Show(CardKind kind, CardCallbacks callbacks);
   // Whether a card is on screen (one not yet closed).
   static bool OnScreen();
@@ -111,7 +112,11 @@ class AdCard : public engine::Component {
   // What the close button does.
   void Close();
 
+ protected:
+  void OnDestroy() override;
+
  private:
+  void uncover();
   engine::Sequence play();
   // One frame of the card at `t` seconds since it opened; false once
   // nothing moves any more.
@@ -130,6 +135,7 @@ class AdCard : public engine::Component {
   float trackWidth_ = 0;
   bool rewarded_ = false;
   bool closed_ = false;
+  bool covering_ = false;
 };
 
 }  // namespace platform::ads

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Ads.h"
 #include "engine/ui/Widgets.h"
 #include "platform/sdl/SceneWalk.h"
 
@@ -228,6 +229,8 @@ void InputMapper::key(SDL_Keycode code, bool down, bool repeat) {
     engine::Input::ReleaseKey(k);
     return;
   }
+  // A full-screen ad takes the keys as its dim layer takes the clicks.
+  if (engine::ads::Cover::shown()) return;
   if (!repeat) engine::Input::PressKey(k);
   if (k == Key::Backspace || k == Key::Enter) {
     for (engine::InputField* f : focusedFields()) {

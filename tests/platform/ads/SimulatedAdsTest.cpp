@@ -269,6 +269,108 @@ TEST_F(SimulatedAds, AFullScreenAdTakesEveryClick) {
   }
 }
 
+// The game waits under a full-screen ad, of either network, however long the
+// frames: game time stands still from the show to the close and then runs on.
+TEST_F(SimulatedAds, GameTimeStandsStillWhileAFullScreenAdIsOnScreen) {
+  secondary_.Initialize("1234567", true, &reports_);
+  struct Case {
+    const char* what;
+    const char* card;
+    std::function<void()> show;
+  };
+  std::shared_ptr<InterstitialAd> inter;
+  std::shared_ptr<RewardedAd> video;
+  const Case cases[] = {
+      {"primary interstitial", "HouseInterstitial", [&] { (inter = interstitial("inter"))->Show(); }},
+      {"primary rewarded", "HouseRewarded", [&] { (video = rewarded("video"))->Show(nullptr); }},
+      {"secondary interstitial", "HouseInterstitial",
+       [&] {
+         secondary_.Load("lr-interstitial", &reports_);
+         run(1);
+         secondary_.Show("lr-interstitial", &reports_);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.show();
+    ASSERT_NE(GameObject::Find(std::string(c.card) + "/Card"), nullptr);
+    EXPECT_TRUE(Cover::shown());
+    const double before = engine::Time::time();
+    for (double frame : {0.1, 2.5, 0.05, 1.7}) {
+      engine_.frame(frame);
+      EXPECT_EQ(engine::Time::deltaTime(), 0.0f);
+    }
+    EXPECT_EQ(engine::Time::time(), before) << "game time ran under the ad";
+    click(std::string(c.card) + "/Card/Close");
+    EXPECT_FALSE(Cover::shown());
+    engine_.frame(0.5);
+    EXPECT_DOUBLE_EQ(engine::Time::time(), before + 0.5);
+    secondary_.flush();
+    reports_.take();
+  }
+}
+
+// A house ad's action is there only for what the game can open, and a click
+// on the ad then makes way for it; the others show no action and stay.
+TEST_F(SimulatedAds, AHouseAdOpensWhatItOffersOrShowsNoAction) {
+  std::vector<Offer> opened;
+  Offers::Set([](Offer o) { return o == Offer::BigTable || o == Offer::TableChoice; },
+              [&opened](Offer o) { opened.push_back(o); });
+  struct Case {
+    const char* headline;
+    std::vector<Offer> opens;  // by a click on the ad
+  };
+  const Case cases[] = {{"Try the 8-player table!", {Offer::BigTable}},
+                        {"New card backs in the shop", {}},
+                        {"Play on a new table", {Offer::TableChoice}},
+                        {"Free coins every day", {}}};
+  std::set<std::string> seen;
+  for (int i = 0; i < 4; ++i) {
+    auto ad = interstitial("inter");
+    ad->Show();
+    const std::string title =
+        GameObject::Find("HouseInterstitial/Card/Title")->GetComponent<engine::Text>()->text;
+    const Case* c = nullptr;
+    for (const Case& k : cases)
+      if (title == k.headline) c = &k;
+    ASSERT_NE(c, nullptr) << title;
+    SCOPED_TRACE(title);
+    seen.insert(title);
+    EXPECT_EQ(GameObject::Find("HouseInterstitial/Card/Action") != nullptr, !c->opens.empty());
+    opened.clear();
+    click("HouseInterstitial/Card");
+    EXPECT_EQ(opened, c->opens);
+    EXPECT_EQ(Cover::shown(), c->opens.empty()) << "closed for what it opened";
+    if (Cover::shown()) {
+      run(3.2);
+      click("HouseInterstitial/Card/Close");
+    }
+    run(0.1);
+  }
+  EXPECT_EQ(seen.size(), 4u);
+
+  // The banner: its action only for an offer there is; a click opens it.
+  auto banner = primary_.CreateBanner("banner", AdSize::Banner(), AdPosition::TopRight);
+  banner->LoadAd({});
+  run(1);
+  auto* strip = GameObject::Find("HouseBanner/Strip");
+  ASSERT_NE(strip, nullptr);
+  auto* headline = GameObject::Find("HouseBanner/Strip/Headline")->GetComponent<engine::Text>();
+  for (int i = 0; i < 4; ++i) {
+    const Case* c = nullptr;
+    for (const Case& k : cases)
+      if (headline->text == k.headline) c = &k;
+    ASSERT_NE(c, nullptr) << headline->text;
+    SCOPED_TRACE(std::string("banner: ") + c->headline);
+    EXPECT_EQ(GameObject::Find("HouseBanner/Strip/Action") != nullptr, !c->opens.empty());
+    opened.clear();
+    click("HouseBanner/Strip");
+    EXPECT_EQ(opened, c->opens);
+    strip->parent()->GetComponent<platform::ads::BannerStrip>()->NextCreative();
+  }
+  Offers::Set({}, {});
+}
+
 TEST_F(SimulatedAds, ShowIsRefusedWithAReason) {
   primary_.behaviour().units["broken"].showFails = true;
   struct Case {

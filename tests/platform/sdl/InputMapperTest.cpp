@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "SdlTestSupport.h"
+#include "engine/Ads.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -185,6 +186,21 @@ TEST_F(InputMapperTest, EngineInputFollowsThePointerAndKeys) {
     mapper_.handle(sdltest::KeyEvent(false, k.sdl));
     EXPECT_FALSE(engine::Input::GetKey(k.key));
   }
+
+  // Under a full-screen ad no key reaches the game (a card played, the quit
+  // prompt opened); a key held from before still comes up.
+  mapper_.beginFrame();
+  mapper_.handle(sdltest::KeyEvent(true, SDLK_LEFT));
+  engine::ads::Cover::Add();
+  for (KeyCase k : {KeyCase{SDLK_RETURN, engine::Key::Enter}, KeyCase{SDLK_ESCAPE, engine::Key::Escape},
+                    KeyCase{SDLK_RIGHT, engine::Key::Right}}) {
+    mapper_.beginFrame();
+    mapper_.handle(sdltest::KeyEvent(true, k.sdl));
+    EXPECT_FALSE(engine::Input::GetKeyDown(k.key)) << SDL_GetKeyName(k.sdl);
+  }
+  mapper_.handle(sdltest::KeyEvent(false, SDLK_LEFT));
+  EXPECT_FALSE(engine::Input::GetKey(engine::Key::Left));
+  engine::ads::Cover::Remove();
 }
 
 TEST_F(InputMapperTest, TogglesSlidersAndFieldsAnswerThePointer) {
