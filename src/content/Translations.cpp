@@ -46,6 +46,15 @@ const std::vector<LocalizationData>& TranslationTable() {
       {"store_unavailable", "The store page could not be opened.", "स्टोर का पेज नहीं खुल सका।",
        "સ્ટોરનું પેજ ખૂલી શક્યું નહીં."},
 
+      // Settings for the table: pace, a lone playable card, card faces.
+      {"game_speed", "Game Speed", "खेल की रफ़्तार", "રમતની ઝડપ"},
+      {"speed_normal", "Normal", "सामान्य", "સામાન્ય"},
+      {"speed_fast", "Fast", "तेज़", "ઝડપી"},
+      {"speed_fastest", "Fastest", "सबसे तेज़", "સૌથી ઝડપી"},
+      {"forced_card", "Play a lone card by itself", "अकेला पत्ता अपने आप चले", "એકલું પત્તું આપમેળે રમાય"},
+      {"four_colour_faces", "Four-colour suits", "चार रंग के पत्ते", "ચાર રંગનાં પત્તાં"},
+      {"large_cards", "Large cards", "बड़े पत्ते", "મોટાં પત્તાં"},
+
       // Coins.
       {"free_coins", "Free Coins", "मुफ़्त सिक्के", "મફત સિક્કા"},
       {"coins", "Coins", "सिक्के", "સિક્કા"},

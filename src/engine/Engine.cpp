@@ -391,6 +391,8 @@ double Time::time() { return Engine::current().gameTime(); }
 double Time::realtimeSinceStartup() { return Engine::current().realTime(); }
 float Time::timeScale() { return Engine::current().timeScale(); }
 void Time::setTimeScale(float scale) { Engine::current().setTimeScale(scale); }
+float Time::pace() { return Engine::current().pace(); }
+void Time::setPace(float pace) { Engine::current().setPace(pace); }
 int64_t Time::frameCount() { return Engine::current().frameCount(); }
 
 // ---- MainThreadDispatcher ---------------------------------------------------------

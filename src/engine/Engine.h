@@ -83,6 +83,10 @@ class Engine {
   float unscaledDeltaTime() const { return unscaledDelta_; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  // A second factor on game time that pausing and resuming (the time scale's
+  // 0 and 1) leave alone: the table's chosen pace.
+  float pace() const { return pace_; }
+  void setPace(float p) { pace_ = p > 0 ? p : 1; }
   // Full-screen covers (an ad over the game): while one is up game time
   // stands still, whatever the time scale and pace; real time goes on.
   void addCover() { ++covers_; }
@@ -107,7 +111,7 @@ class Engine {
   friend class SceneManager;
   bool everyFrameWork() const;
   // Game seconds per real second this frame.
-  double gameScale() const { return covered() ? 0.0 : double(timeScale_); }
+  double gameScale() const { return covered() ? 0.0 : double(timeScale_) * pace_; }
   // Classes seen to keep the base's Update (or Start): none of their
   // components needs the per-frame list (or the first-frame step).
   bool keepsBaseUpdate(const Component* c) const;
@@ -128,6 +132,7 @@ class Engine {
   float delta_ = 0;
   float unscaledDelta_ = 0;
   float timeScale_ = 1;
+  float pace_ = 1;
   int covers_ = 0;
   int64_t frameCount_ = 0;
   uint64_t id_ = 0;

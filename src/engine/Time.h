@@ -17,6 +17,11 @@ class Time {
   static double realtimeSinceStartup();
   static float timeScale();
   static void setTimeScale(float scale);
+  // Game time runs at real time × time scale × pace. Pausing sets the time
+  // scale to 0 and resuming back to 1; the pace (1 unless set; 0 or less
+  // reads as 1) stays through both.
+  static float pace();
+  static void setPace(float pace);
   static int64_t frameCount();
 };
 

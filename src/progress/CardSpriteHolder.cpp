@@ -6,7 +6,8 @@
 
 namespace {
 constexpr int kFacesPerSet = 53;
-}
+constexpr int kFaceSets = 7;
+}  // namespace
 
 void CardSpriteHolder::Awake() {
   if (!MakeSingleton(this)) return;
@@ -15,7 +16,8 @@ void CardSpriteHolder::Awake() {
 }
 
 std::vector<engine::SpriteRef> CardSpriteHolder::GetFaceSprite() {
-  const int set = cardFace >= 1 && cardFace <= 6 ? cardFace + 1 : 1;
+  // Sets 1 to 7 are the art's face sets 1 to 6 and then 0.
+  const int set = (cardFace >= 1 && cardFace <= 6 ? cardFace + 1 : 1) % kFaceSets;
   std::vector<engine::SpriteRef> faces;
   faces.reserve(kFacesPerSet);
   for (int i = 0; i < kFacesPerSet; ++i)

@@ -1,9 +1,10 @@
 #pragma once
 // The card art the player chose in the theme shop: the face set and the back.
 // The choices are class-level and follow the shop at once; the holder reads
-// the stored choices when it is created. Sprites are named "face/<set>/<i>"
-// (set 1 to 7, i the 53-face order: Clubs 2..Ace, Diamonds, Hearts, Spades,
-// joker) and "back/<i>".
+// the stored choices when it is created. Sprites are named "face/<art>/<i>"
+// (set 1 to 7 drawn from the art's sets 1 to 6 and then 0; set 6, the fifth
+// choice, is the four-colour one; i the 53-face order: Clubs 2..Ace,
+// Diamonds, Hearts, Spades, joker) and "back/<i>".
 #include <vector>
 
 #include "engine/Component.h"

@@ -13,12 +13,13 @@ namespace prefs {
 namespace {
 
 // LastRewardedDay's literal key must not collide with a key from Constants.
-constexpr std::array<std::string_view, 13> kKeys = {
-    UserPrefs::CardFace.key(),       UserPrefs::CardBack.key(), UserPrefs::Background.key(),
-    UserPrefs::Tabel.key(),          UserPrefs::Coins.key(),    UserPrefs::GamesPlayed.key(),
-    UserPrefs::GamesWon.key(),       UserPrefs::UserName.key(), UserPrefs::Sound.key(),
-    UserPrefs::Notification.key(),   UserPrefs::Language.key(), UserPrefs::RateUs.key(),
-    UserPrefs::LastRewardedDay.key()};
+constexpr std::array<std::string_view, 16> kKeys = {
+    UserPrefs::CardFace.key(),        UserPrefs::CardBack.key(),  UserPrefs::Background.key(),
+    UserPrefs::Tabel.key(),           UserPrefs::Coins.key(),     UserPrefs::GamesPlayed.key(),
+    UserPrefs::GamesWon.key(),        UserPrefs::UserName.key(),  UserPrefs::Sound.key(),
+    UserPrefs::Notification.key(),    UserPrefs::Language.key(),  UserPrefs::RateUs.key(),
+    UserPrefs::LastRewardedDay.key(), UserPrefs::GameSpeed.key(), UserPrefs::ForcedCard.key(),
+    UserPrefs::LargeCards.key()};
 
 constexpr bool distinct() {
   for (std::size_t i = 0; i < kKeys.size(); ++i)
@@ -30,7 +31,7 @@ static_assert(distinct(), "every UserPrefs property has a key of its own");
 
 }  // namespace
 
-int32_t IntPref::get() const { return engine::Settings::GetInt(key_); }
+int32_t IntPref::get() const { return engine::Settings::GetInt(key_, absent_); }
 const IntPref& IntPref::operator=(int32_t value) const {
   engine::Settings::SetInt(key_, value);
   return *this;

@@ -8,7 +8,7 @@
 //   UserPrefs::GamesPlayed = UserPrefs::GamesPlayed + 1;
 //   std::string name = UserPrefs::UserName;
 //
-// A key never written reads 0 or "". Assigning one property to another copies
+// A key never written reads 0 or "" (ForcedCard reads 1). Assigning one property to another copies
 // the value, never the key. Properties cannot be copied into locals (`auto c =
 // UserPrefs::Coins;` does not compile): name the value type instead.
 #include <cstdint>
@@ -19,10 +19,10 @@
 
 namespace prefs {
 
-// A 32-bit signed integer setting.
+// A 32-bit signed integer setting; a key never written reads `absent`.
 class IntPref {
  public:
-  constexpr explicit IntPref(std::string_view key) : key_(key) {}
+  constexpr explicit IntPref(std::string_view key, int32_t absent = 0) : key_(key), absent_(absent) {}
   IntPref(const IntPref&) = delete;
 
   int32_t get() const;
@@ -33,6 +33,7 @@ class IntPref {
 
  private:
   std::string_view key_;
+  int32_t absent_;
 };
 
 // A string setting.
@@ -94,4 +95,10 @@ class UserPrefs {
   static constexpr prefs::StringPref Language{Constants::language};
   static constexpr prefs::IntPref RateUs{Constants::rate};
   static constexpr prefs::IntPref LastRewardedDay{"LastRewardedDay"};
+  // The table's pace: 0 normal, 1 fast, 2 fastest.
+  static constexpr prefs::IntPref GameSpeed{"GameSpeed"};
+  // 1: a turn with exactly one playable card plays it by itself.
+  static constexpr prefs::IntPref ForcedCard{"ForcedCard", 1};
+  // 1: the hand's cards are drawn larger.
+  static constexpr prefs::IntPref LargeCards{"LargeCards"};
 };

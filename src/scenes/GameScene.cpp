@@ -19,6 +19,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
 #include "shell/SceneController.h"
+#include "shell/Settings.h"
 #include "shell/WindowManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
@@ -125,6 +126,22 @@ class TrickSlotLook : public engine::Component {
       if (auto* b = gameObject()->child(i)->GetComponent<engine::Button>()) b->interactable = true;
   }
 };
+
+// Large hand cards: every card in the hand (dealt, sorted, or the hidden card
+// come back) takes this size; a card leaving for the trick keeps it until the
+// trick area sizes it.
+class HandCardSize : public engine::Component {
+ public:
+  Vec2 size = kCardSize;
+
+ protected:
+  void Update() override {
+    for (size_t i = 0; i < gameObject()->childCount(); ++i) gameObject()->child(i)->setSize(size);
+  }
+};
+
+// The larger hand cards, about 1.3 times: thirteen still fit across the hand.
+constexpr float kLargeCardScale = 1.3f;
 
 GameObject* buildTrickArea(int seats) {
   GameObject* t = GameObject::CreateTemplate("TrickArea" + std::to_string(seats));
@@ -427,6 +444,7 @@ void BuildGameScene() {
   image(felt, shellobjects::TablePicture())->raycastTarget = false;
 
   shellobjects::AddSceneServices();
+  GameObject::Create("TablePace")->AddComponent<TablePace>();
 
   // The card art comes first: every card drawn reads it.
   GameObject::Create("CardSpriteHolder")->AddComponent<CardSpriteHolder>();
@@ -461,9 +479,13 @@ void BuildGameScene() {
   // across the middle.
   GameObject* seat = rect("PlayerSeat", canvas, {1400, 330}, {0, 175, 0}, {0.5f, 0});
   auto* player = seat->AddComponent<Player>();
-  GameObject* hand = rect("Hand", seat, {1040, 230}, {110, -60, 0});
+  const bool largeCards = UserPrefs::LargeCards != 0;
+  // Large cards sit higher so their lower edge stays in the window.
+  GameObject* hand = largeCards ? rect("Hand", seat, {1040, 300}, {110, -22, 0})
+                                : rect("Hand", seat, {1040, 230}, {110, -60, 0});
   auto* handLayout = hand->AddComponent<engine::LayoutGroup>();
   handLayout->spacing = -62;
+  if (largeCards) hand->AddComponent<HandCardSize>()->size = kCardSize * kLargeCardScale;
   player->handTransform = hand;
   // Keyboard play: a gold sheen over the card the arrow keys chose.
   auto* keys = seat->AddComponent<HandKeyboard>();

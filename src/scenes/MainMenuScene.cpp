@@ -1,5 +1,6 @@
 #include "scenes/MainMenuScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -182,9 +183,26 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
 }
 
 void buildStrip(GameObject* canvas, MenuBehavior* menu) {
+  // A click beside the tiles closes the open option panel.
+  GameObject* beside = rect("PanelDismiss", canvas, scenekit::kCanvasSize);
+  image(beside, "", Color(0, 0, 0, 0.001f));
+  beside->AddComponent<engine::Button>()->onClick.AddListener([menu] { menu->CloseOpenPanel(); });
   // The window the strip slides in: the whole width, between bar and buttons.
   GameObject* strip = rect("MenuContent", canvas, {0, 0}, {kStripRestX, -20, 0});
   menu->menuContent = strip;
+  // The strip slides towards the chosen tile, but its row is drawn no further
+  // than keeps both of its ends in the window: a row narrower than the window
+  // stays centred, and no side is left empty.
+  menu->onStripMoved = [strip] {
+    constexpr float kHalfTile = 210;
+    const float left = kTileX.front() - kHalfTile, right = kTileX.back() + kHalfTile;
+    const float half = scenekit::kCanvasSize.x / 2;
+    const float x = strip->localPosition.x;
+    const float shown = right - left <= 2 * half ? -(left + right) / 2 : std::clamp(x, half - right, -half - left);
+    for (size_t i = 0; i < kTileX.size(); ++i)
+      if (GameObject* tile = strip->childCount() > i ? strip->child(i) : nullptr)
+        tile->localPosition.x = kTileX[i] + shown - x;
+  };
   const int seats[4] = {4, 4, 6, 8};
   for (int packs = 1; packs <= 4; ++packs) {
     const std::string n = std::to_string(packs);
@@ -398,31 +416,52 @@ GameObject* buildForceUpdate(GameObject* canvas) {
 GameObject* buildSettings(GameObject* canvas, Settings*& out) {
   GameObject* layer = rect("SettingsLayer", canvas, scenekit::kCanvasSize);
   image(layer, "overlay", Color(1, 1, 1, 0.6f));
-  GameObject* panel = rect("SettingsPanel", layer, {620, 860}, {-330, -20, 0}, {1, 0.5f});
+  GameObject* panel = rect("SettingsPanel", layer, {620, 1000}, {-330, -20, 0}, {1, 0.5f});
   image(panel, "popup/panel");
   engine::Animator* animator = scenekit::slideInFromRight(panel, "slideIn", 640, 0.3f);
   auto* settings = panel->AddComponent<Settings>();
   settings->animator = animator;
   out = settings;
 
-  keyedText("Title", panel, {480, 80}, {0, 326, 0}, "settings", 46, Color::white(), true);
-  keyedText("SoundLabel", panel, {480, 56}, {0, 210, 0}, "sound", 36, scenekit::kGoldText, true);
-  settings->audioToggle = rect("SoundToggle", panel, {150, 70}, {0, 140, 0})->AddComponent<engine::Toggle>();
+  keyedText("Title", panel, {480, 80}, {0, 418, 0}, "settings", 46, Color::white(), true);
+  engine::Text* soundLabel =
+      keyedText("SoundLabel", panel, {340, 70}, {-90, 330, 0}, "sound", 36, scenekit::kGoldText, true);
+  soundLabel->alignment = engine::TextAlign::Left;
+  settings->audioToggle = rect("SoundToggle", panel, {150, 70}, {185, 330, 0})->AddComponent<engine::Toggle>();
   settings->audioToggle->onValueChanged.AddListener([settings](bool) {
     settings->toggleAudio();
     if (SoundManager::instance) SoundManager::instance->showIcon();
   });
 
-  keyedText("LanguageLabel", panel, {480, 56}, {0, 50, 0}, "language", 36, scenekit::kGoldText, true);
+  keyedText("LanguageLabel", panel, {480, 56}, {0, 250, 0}, "language", 36, scenekit::kGoldText, true);
   const char* names[3] = {"English", "हिन्दी", "ગુજરાતી"};
   for (int i = 0; i < 3; ++i) {
-    engine::Button* b = scenekit::button("Language" + std::to_string(i + 1), panel, {400, 96},
-                                         {0, -30.0f - 110 * i, 0}, names[i], "button/blue", 38);
+    engine::Button* b = scenekit::button("Language" + std::to_string(i + 1), panel, {176, 88},
+                                         {-184.0f + 184 * i, 178, 0}, names[i], "button/blue", 32);
     b->onClick.AddListener([settings, i] { settings->setFonts(i + 1); });
     settings->languageBtn[size_t(i)] = b;
   }
+
+  keyedText("SpeedLabel", panel, {480, 56}, {0, 92, 0}, "game_speed", 36, scenekit::kGoldText, true);
+  const char* speeds[3] = {"speed_normal", "speed_fast", "speed_fastest"};
+  for (int i = 0; i < 3; ++i) {
+    engine::Button* b = keyedButton("Speed" + std::to_string(i + 1), panel, {176, 88},
+                                    {-184.0f + 184 * i, 20, 0}, speeds[i], "button/green", 30);
+    b->onClick.AddListener([settings, i] { settings->setSpeed(i); });
+    settings->speedBtn[size_t(i)] = b;
+  }
+
+  // One switch a row, its caption at its right.
+  auto row = [&](const std::string& name, float y, const std::string& key, void (Settings::*stored)()) {
+    engine::Toggle* t = keyedToggle(name, panel, {520, 72}, {0, y, 0}, key, false, 30);
+    t->onValueChanged.AddListener([settings, stored](bool) { (settings->*stored)(); });
+    return t;
+  };
+  settings->forcedCardToggle = row("ForcedCardToggle", -90, "forced_card", &Settings::toggleForcedCard);
+  settings->fourColourToggle = row("FourColourToggle", -185, "four_colour_faces", &Settings::toggleFourColour);
+  settings->largeCardsToggle = row("LargeCardsToggle", -280, "large_cards", &Settings::toggleLargeCards);
   // Closing slides nothing out: the panel goes with its cover.
-  engine::Button* close = scenekit::iconButton("CloseButton", panel, {84, 84}, {240, 330, 0}, "icon/close");
+  engine::Button* close = scenekit::iconButton("CloseButton", panel, {84, 84}, {240, 420, 0}, "icon/close");
   close->onClick.AddListener([settings, layer] {
     settings->TogglePanel(false);
     layer->SetActive(false);

@@ -89,6 +89,11 @@ void MenuBehavior::OnDeckButtonClick(int choice) {
       if (engine::GameObject* other = panel(i)) other->SetActive(false);
 }
 
+void MenuBehavior::CloseOpenPanel() {
+  for (int i = 1; i <= 4; ++i)
+    if (engine::GameObject* p = panel(i); p && p->activeSelf()) OnDeckButtonClick(i);
+}
+
 void MenuBehavior::startSlide(float x) {
   if (!menuContent) return;
   StopSequence(slide_);
@@ -102,6 +107,7 @@ engine::Sequence MenuBehavior::slide(engine::Vec3 from, engine::Vec3 to) {
     t += engine::Time::deltaTime() / kSlideSeconds;
     const float s = std::clamp(t, 0.0f, 1.0f);
     menuContent->localPosition = engine::Vec3::Lerp(from, to, s * s * (3 - 2 * s));
+    if (onStripMoved) onStripMoved();
   }
 }
 

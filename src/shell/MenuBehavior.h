@@ -38,6 +38,12 @@ class MenuBehavior : public engine::Component, public engine::Singleton<MenuBeha
   int32_t exitCount = 0;
 
   void OnDeckButtonClick(int choice);
+  // A click beside the option panels closes the one that is open, as its
+  // own pack button does.
+  void CloseOpenPanel();
+  // Called after each step of the strip's slide: the scene draws its tiles
+  // where they stay in view.
+  std::function<void()> onStripMoved;
   void OnClick(int choice);
   void RateUs();
   void Share();

@@ -131,8 +131,27 @@ engine::Sequence Player::turnHandler() {
   acting_ = true;
   answersOpening_ = false;
   ChangeCardState();
+  if (UserPrefs::ForcedCard != 0) StartSequence(playForcedCard());
   co_await Play();
   if (turnStatus) turnStatus->SetActive(false);
+}
+
+engine::Sequence Player::playForcedCard() {
+  // A beat first, so the player sees the card go. While the hand is empty the
+  // hider's own card is still on its way back.
+  co_await engine::WaitForSeconds(kForcedCardBeat);
+  while (acting_ && !isPlayed) {
+    Card* only = nullptr;
+    int playable = 0;
+    for (Card* c : handCards)
+      if (c->clickable()) {
+        only = c;
+        ++playable;
+      }
+    if (playable == 1) only->OnCardClick();
+    if (playable != 0) co_return;
+    co_await engine::WaitForSeconds(0.1f);
+  }
 }
 
 engine::Sequence Player::Play() {

@@ -72,6 +72,10 @@ class Player : public engine::Component, public engine::Singleton<Player> {
   // Whether the seat is between the start of its turn and its card.
   bool acting() const { return acting_; }
 
+  // With the forced-card setting on, a turn whose only playable card is
+  // known this long (game seconds) after it starts plays that card.
+  static constexpr float kForcedCardBeat = 0.6f;
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -93,6 +97,7 @@ class Player : public engine::Component, public engine::Singleton<Player> {
   engine::Sequence animateHiddenCard(engine::GameObject* g);
   engine::Sequence animateHiddenCardOpen();
   engine::Sequence WaitAndDo(float time, std::function<void()> callback);
+  engine::Sequence playForcedCard();
 
   bool acting_ = false;
   // This seat opened the hidden card on the current turn and owes a trump.

@@ -107,6 +107,30 @@ TEST_F(SequenceTest, TimeScaleZeroFreezesGameWaitsButNotRealWaits) {
   EXPECT_EQ(t.events.back(), "game@30");
 }
 
+TEST_F(SequenceTest, PaceSpeedsGameWaitsOnlyAndOutlastsPausing) {
+  host->StartSequence(waitsGame(&t, 1));
+  host->StartSequence(waitsReal(&t, 1));
+  Time::setPace(2.5f);
+  // A pause and its end (the time scale's 0 and 1) keep the pace.
+  Time::setTimeScale(0);
+  for (int i = 0; i < 3; ++i) engine.frame(0.1);
+  Time::setTimeScale(1);
+  EXPECT_FLOAT_EQ(Time::pace(), 2.5f);
+  // 0.3 s paused, then 0.4 s of real time are 1 s of game time; the real wait takes 1 s.
+  for (int i = 0; i < 4; ++i) engine.frame(0.1);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"begin@0", "game@7"}));
+  for (int i = 0; i < 3; ++i) engine.frame(0.1);
+  EXPECT_EQ(t.events.back(), "real@10");
+  EXPECT_NEAR(Time::time(), 0.4 * 2.5 + 0.3 * 2.5, 1e-6);
+  // The host sleeps until the next game wake in real seconds.
+  Time::setPace(2);
+  host->StartSequence(waitsGame(&t, 1));
+  engine.frame(0);
+  EXPECT_NEAR(engine.nextWakeDelay(), 0.5, 1e-6);
+  Time::setPace(0);
+  EXPECT_FLOAT_EQ(Time::pace(), 1) << "a pace of 0 or less reads as normal";
+}
+
 TEST_F(SequenceTest, AwaitingASequenceWaitsForItsEndAndInstantOnesDoNotGrowTheStack) {
   host->StartSequence(parent(&t));
   for (int i = 0; i < 6; ++i) engine.frame(0.1);
