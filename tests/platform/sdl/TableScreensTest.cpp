@@ -55,6 +55,8 @@ struct Shot {
   const char* language = "English";  // "" : none chosen yet
   // Buttons clicked, in order, before the picture (main menu).
   std::vector<const char*> clicks = {};
+  // The settings' large hand cards and four-colour faces.
+  bool largeFourColour = false;
 };
 
 void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.file; }
@@ -83,6 +85,10 @@ TEST_P(TableScreens, DISABLED_Write) {
   UserPrefs::UserName = std::string("Rohan");
   UserPrefs::Sound = 1;
   UserPrefs::Language = std::string(shot.language);
+  if (shot.largeFourColour) {
+    UserPrefs::LargeCards = 1;
+    UserPrefs::CardFace = 5;
+  }
   Dealer::deckCount = shot.packs;
   Dealer::hasJoker = false;
   Dealer::dealerPlyayerId = 0;
@@ -183,6 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{0, "how-to-play.png", Moment::MidDeal, "English", {"Canvas/Actions/HowToPlayButton"}},
         Shot{0, "how-to-play-hindi.png", Moment::MidDeal, "Hindi", {"Canvas/Actions/HowToPlayButton"}},
         Shot{0, "settings.png", Moment::MidDeal, "Gujarati", {"Canvas/TopBar/SettingsButton"}},
+        Shot{0, "settings-panel.png", Moment::MidDeal, "English", {"Canvas/TopBar/SettingsButton"}},
+        Shot{0, "settings-panel-hindi.png", Moment::MidDeal, "Hindi", {"Canvas/TopBar/SettingsButton"}},
+        Shot{2, "table-large-four-colour.png", Moment::MidDeal, "English", {}, true},
         Shot{2, "winner.png", Moment::Winner}, Shot{3, "quit-confirmation.png", Moment::QuitConfirmation},
         Shot{2, "in-game-menu.png", Moment::InGameMenu},
         Shot{2, "in-game-menu-hindi.png", Moment::InGameMenu, "Hindi"},
