@@ -114,6 +114,9 @@ const std::vector<LocalizationData>& TranslationTable() {
       {"played", "Played", "खेले गए", "રમ્યા"},
       {"won", "Won", "जीते", "જીત્યા"},
       {"reward_message", "Your reward:", "आपका इनाम:", "તમારું ઇનામ:"},
+
+      // The human's hand.
+      {"your_turn", "Your turn", "आपकी बारी", "તમારો વારો"},
   };
   return table;
 }

@@ -28,6 +28,7 @@
 #include "table/GameSettings.h"
 #include "table/HakamManager.h"
 #include "table/HandKeyboard.h"
+#include "table/HandLook.h"
 #include "table/Player.h"
 #include "table/RandomPlayerManager.h"
 #include "table/ScoreBoard.h"
@@ -110,22 +111,14 @@ GameObject* buildCardTemplate() {
   t->setSize(kCardSize);
   auto* img = image(t, "");
   auto* button = t->AddComponent<engine::Button>();
+  // The face shows whether the card may be played (white or greyed, always
+  // opaque): no pressed, hovered or refused tint over it.
+  button->stateTint = false;
   auto* card = t->AddComponent<Card>();
   card->cardImage = img;
   button->onClick.AddListener(card, &Card::OnCardClick);
   return t;
 }
-
-// A card lying in the trick is no longer clickable, and a button that cannot
-// be used is drawn faded; the slot takes no clicks and keeps its card's
-// button usable so the trick shows in full colour.
-class TrickSlotLook : public engine::Component {
- protected:
-  void Update() override {
-    for (size_t i = 0; i < gameObject()->childCount(); ++i)
-      if (auto* b = gameObject()->child(i)->GetComponent<engine::Button>()) b->interactable = true;
-  }
-};
 
 // Large hand cards: every card in the hand (dealt, sorted, or the hidden card
 // come back) takes this size; a card leaving for the trick keeps it until the
@@ -155,7 +148,6 @@ GameObject* buildTrickArea(int seats) {
     slot->setSize({126, 193.3f});
     slot->localPosition = seatPoint(k, seats, rx, ry);
     slot->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    slot->AddComponent<TrickSlotLook>();
     helper->trickCards.push_back(slot);
   }
   return t;
@@ -334,21 +326,19 @@ void buildScoreBoard(GameObject* canvas, GameSettings* settings) {
   engine::Text* infos[2];
   for (int team = 0; team < 2; ++team) {
     const std::string n = std::to_string(team + 1);
-    // Title, result, up to four seat rows and the totals, top to bottom, apart
-    // at eight seats in every language.
-    engine::Text* title = text("Team" + n + "Title", popupPanel, {620, 56}, {columnX[team], 252, 0},
+    engine::Text* title = text("Team" + n + "Title", popupPanel, {620, 56}, {columnX[team], 196, 0},
                                team == 0 ? "Your Team" : "Opponents", 42);
     title->bold = true;
     title->color = teamColor[team];
-    results[team] = text("Team" + n + "Winner", popupPanel, {620, 56}, {columnX[team], 194, 0}, "", 44);
+    results[team] = text("Team" + n + "Winner", popupPanel, {620, 56}, {columnX[team], 140, 0}, "", 44);
     results[team]->bold = true;
     results[team]->color = scenekit::kGoldText;
-    GameObject* column = rect("Team" + n + "Players", popupPanel, {620, 360}, {columnX[team], -18, 0});
+    GameObject* column = rect("Team" + n + "Players", popupPanel, {620, 360}, {columnX[team], -60, 0});
     auto* layout = column->AddComponent<engine::LayoutGroup>();
     layout->horizontal = false;
     layout->spacing = 6;
     columns[team] = column;
-    infos[team] = text("Team" + n + "Info", popupPanel, {620, 100}, {columnX[team], -256, 0}, "", 32);
+    infos[team] = text("Team" + n + "Info", popupPanel, {620, 100}, {columnX[team], -250, 0}, "", 32);
   }
   board->team1Player = columns[0];
   board->team2Player = columns[1];
@@ -489,15 +479,25 @@ void BuildGameScene() {
   handLayout->spacing = -62;
   if (largeCards) hand->AddComponent<HandCardSize>()->size = kCardSize * kLargeCardScale;
   player->handTransform = hand;
-  // Keyboard play: a gold sheen over the card the arrow keys chose.
+  // Keyboard play: a gold halo behind the card the arrow keys chose.
   auto* keys = seat->AddComponent<HandKeyboard>();
-  GameObject* focus = rect("KeyFocus", seat, {}, {});
-  focus->anchorMin = {0, 0};
-  focus->anchorMax = {1, 1};
-  focus->sizeDelta = {28, 28};
-  image(focus, "glow", Color{1.0f, 0.85f, 0.35f, 0.55f})->raycastTarget = false;
+  GameObject* focus = rect("KeyFocus", seat, kCardSize + HandKeyboard::kMarkerMargin, {});
+  focus->SetAsFirstSibling();
+  image(focus, "glow", Color{1.0f, 0.82f, 0.25f, 1})->raycastTarget = false;
   focus->SetActive(false);
   keys->marker = focus;
+  // The turn shows in the hand: its playable cards raised, the pointed one
+  // higher, and a label over the avatar. After the keyboard: it raises the
+  // card the keys chose in this frame.
+  auto* look = seat->AddComponent<HandLook>();
+  GameObject* yourTurn = rect("YourTurn", seat, {220, 46}, {-640, 62, 0});
+  image(yourTurn, "", scenekit::kPlate)->raycastTarget = false;
+  engine::Text* yourTurnText = text("Text", yourTurn, {210, 42}, {}, "Your turn", 28);
+  yourTurnText->bold = true;
+  yourTurnText->color = scenekit::kGoldText;
+  yourTurnText->wrap = false;
+  yourTurn->SetActive(false);
+  look->turnLabel = yourTurn;
   GameObject* turn = rect("TurnStatus", seat, {180, 180}, {-640, -50, 0});
   image(turn, "turn/marker")->raycastTarget = false;
   player->turnStatus = turn;
@@ -506,7 +506,7 @@ void BuildGameScene() {
   GameObject* avatar = rect("Avatar", seat, {118, 118}, {-640, -50, 0});
   player->playerImage = image(avatar, "");
   player->playerName = namePlate(seat, {-640, -140, 0});
-  player->chatBox = speechBubble(seat, {-525, 95, 0});
+  player->chatBox = speechBubble(seat, {-525, 150, 0});
   player->hiddenCardTransform = rect("HiddenCard", seat, {126, 193.3f}, {560, 150, 0});
 
   // Set-up: trick areas, bot seats and their positions, table-info labels.
@@ -556,6 +556,7 @@ void BuildGameScene() {
 
   // The menu last: it draws over the table and its popups.
   buildMenuControls(canvas, settings);
+  look->covers = {settings->Overlay, settings->exit};
 
   // The words of the table's own labels in the chosen language (the game's
   // messages stay as they are).
@@ -579,7 +580,8 @@ void BuildGameScene() {
                                         {"Enjoying the game?", "rate_title"},
                                         {"Tell us with a few stars.", "rate_body"},
                                         {"Rate Us", "rate_us"},
-                                        {"Later", "later"}});
+                                        {"Later", "later"},
+                                        {"Your turn", "your_turn"}});
 }
 
 void RegisterGameScene() {

@@ -26,9 +26,21 @@ engine::Button* Card::button() const {
 }
 
 void Card::setPlayable(bool playable) {
-  const Rgba c = HumanRules::cardColour(playable);
-  if (cardImage) cardImage->color = engine::Color(c.r, c.g, c.b, c.a);
+  playable_ = playable;
   if (engine::Button* b = button()) b->interactable = playable;
+  applyLook();
+}
+
+void Card::setShaded(bool shaded) {
+  if (shaded == shaded_) return;
+  shaded_ = shaded;
+  applyLook();
+}
+
+void Card::applyLook() {
+  const Rgba c = HumanRules::cardColour(playable_);
+  const float k = shaded_ ? kShade : 1.0f;
+  if (cardImage) cardImage->color = engine::Color(c.r * k, c.g * k, c.b * k, c.a);
 }
 
 bool Card::clickable() const {

@@ -35,6 +35,11 @@ class Card : public engine::Component {
   // Clickable (white) or locked (greyed).
   void setPlayable(bool playable);
   bool clickable() const;
+  // Drawn darker on top of the playable look, while something covers the
+  // table (the in-game menu, the quit prompt).
+  void setShaded(bool shaded);
+  static constexpr float kShade = 0.45f;
+  bool shaded() const { return shaded_; }
   // The object's Button (found once).
   engine::Button* button() const;
 
@@ -45,5 +50,8 @@ class Card : public engine::Component {
   }
 
  private:
+  void applyLook();
   mutable engine::Button* button_ = nullptr;
+  bool playable_ = true;
+  bool shaded_ = false;
 };

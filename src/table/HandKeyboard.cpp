@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "table/Card.h"
+#include "table/HandLook.h"
 #include "table/Player.h"
 
 namespace {
@@ -30,12 +31,13 @@ void HandKeyboard::place(Card* card) {
   if (!marker) return;
   if (!card) {
     marker->SetActive(false);
-    marker->SetParent(gameObject(), false);
     return;
   }
-  if (marker->parent() != card->gameObject()) marker->SetParent(card->gameObject(), false);
-  marker->localPosition = {};
-  marker->SetAsLastSibling();
+  // Behind the hand: the halo shows around the chosen card, which stands
+  // raised above its neighbours.
+  const engine::GameObject* g = card->gameObject();
+  marker->setSize(g->rectSize() + kMarkerMargin);
+  marker->setPosition(g->worldPointOfRect({0.5f, 0.5f}));
   marker->SetActive(true);
 }
 
@@ -44,6 +46,11 @@ void HandKeyboard::Update() {
   using engine::Key;
   // A mouse click hands control back to the pointer.
   if (Input::pointerDown()) keyboardInUse_ = false;
+  // Nothing is chosen or played under the in-game menu or the quit prompt.
+  if (const HandLook* look = GetComponent<HandLook>(); look && look->covered()) {
+    place(nullptr);
+    return;
+  }
   const auto cards = clickableCards();
   const int n = int(cards.size());
   const bool left = Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Up);

@@ -47,18 +47,16 @@ class Text : public Component {
   bool wrap = true;
   // The lines start at the top of the rectangle (else they sit in its middle).
   bool alignTop = false;
-  // Text that does not fit its rectangle is drawn smaller until it does, but
-  // never below `minFontSize` (a size that stays legible at the smallest
-  // window); a text already smaller than that keeps its size.
-  bool shrinkToFit = true;
-  float minFontSize = kLegibleFontSize;
-  static constexpr float kLegibleFontSize = 20;
 };
 
 // Makes a rectangle clickable.
 class Button : public Component {
  public:
   bool interactable = true;
+  // The pressed, hovered and refused looks are drawn over the button's own
+  // picture. Off: the picture's own colours are its whole look (a hand card
+  // shows by its face whether it may be played).
+  bool stateTint = true;
   Event<> onClick;
   // A click from input: runs the listeners when the button can be used.
   void Click();

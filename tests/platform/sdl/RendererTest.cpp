@@ -137,7 +137,46 @@ TEST_F(RendererTest, ControlsWithoutImagesGetTheirOwnLook) {
   EXPECT_LT(itemOf(items, button)->color.r, normal);
   b->interactable = false;
   items = CollectDrawItems(kBox, {});
-  EXPECT_LT(itemOf(items, button)->color.a, 0.6f);
+  EXPECT_LT(itemOf(items, button)->color.r, normal);
+}
+
+// A refused control is greyed, a card that may not be played shows its own
+// greyed face; neither lets what lies beneath show through.
+TEST_F(RendererTest, ControlsThatCannotBeUsedStayOpaque) {
+  sdltest::Offscreen out(1280, 720);
+  ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+  std::string error;
+  auto text =
+      platform::sdl::TextRenderer::Create(out.renderer, platform::sdl::TextRenderer::kDefaultFontDir, &error);
+  ASSERT_TRUE(text) << error;
+  platform::sdl::SpriteCache sprites(out.renderer);
+  platform::sdl::Renderer renderer(out.renderer, sprites, *text);
+  GameObject* root = canvas();
+  GameObject* under = GameObject::Create("Under", root);
+  under->setSize({1920, 1080});
+  under->AddComponent<engine::Image>()->color = {1, 0, 0, 1};
+  struct Case {
+    const char* name;
+    float x;  // canvas units
+    bool stateTint;
+    float colour;
+    uint32_t pixel;
+  };
+  const Case cases[] = {
+      {"greyed card", -300, false, 0.7058824f, 0xFFB4B4B4u},  // 180/255 in red, green and blue
+      {"refused button", 300, true, 1.0f, 0xFF9E9E9Eu},
+  };
+  for (const Case& c : cases) {
+    GameObject* g = GameObject::Create(c.name, root);
+    g->setSize({300, 300});
+    g->localPosition = {c.x, 0, 0};
+    g->AddComponent<engine::Image>()->color = {c.colour, c.colour, c.colour, 1};
+    auto* b = g->AddComponent<engine::Button>();
+    b->stateTint = c.stateTint;
+    b->interactable = false;
+  }
+  ASSERT_TRUE(renderer.draw(kBox, {}, true));
+  for (const Case& c : cases) EXPECT_EQ(out.pixel(640 + int(c.x * 2 / 3), 360), c.pixel) << c.name;
 }
 
 TEST_F(RendererTest, ScrollViewClipsItsContent) {
