@@ -140,7 +140,9 @@ void buildTopBar(GameObject* canvas, UserProfileManager* profile, SoundManager* 
 // ---- the pack tiles on the sliding strip, each with its option panel
 
 GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
-  GameObject* panel = rect("Options", tile, {372, 276}, {0, -86, 0});
+  // Over the card backs, reaching below the tile: the tile's players and
+  // stake stay in sight above it.
+  GameObject* panel = rect("Options", tile, {396, 344}, {0, -126, 0});
   image(panel, "", Color(0.03f, 0.07f, 0.06f, 0.98f));
   panel->AddComponent<engine::CanvasGroup>();
   auto* animator = panel->AddComponent<engine::Animator>();
@@ -150,18 +152,19 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
   close.alphaTo = 0;
 
   // One pack has no jokers: its switch shows off and cannot be turned on.
-  engine::Toggle* jokers = keyedToggle("WithJokers", panel, {320, 60}, {0, 92, 0}, "with_jokers", packs != 1);
+  engine::Toggle* jokers =
+      keyedToggle("WithJokers", panel, {340, 64}, {0, 134, 0}, "with_jokers", packs != 1);
   jokers->interactable = packs != 1;
   const int katte = packs * 2 - 1;
-  keyedButton("KatteButton", panel, {168, 92}, {-88, -10, 0}, "mode_katte", "button/green", 32)
+  keyedButton("KatteButton", panel, {180, 92}, {-93, 50, 0}, "mode_katte", "button/green", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte); });
-  keyedButton("HideButton", panel, {168, 92}, {88, -10, 0}, "mode_hide", "button/blue", 32)
+  keyedButton("HideButton", panel, {180, 92}, {93, 50, 0}, "mode_hide", "button/blue", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte + 1); });
   // What each mode means, under its button.
   for (int i = 0; i < 2; ++i) {
     engine::Text* hint =
-        keyedText(i == 0 ? "KatteHint" : "HideHint", panel, {172, 100}, {-88.0f + 176 * i, -104, 0},
-                  i == 0 ? "mode_katte_hint" : "mode_hide_hint", 16, kCream);
+        keyedText(i == 0 ? "KatteHint" : "HideHint", panel, {180, 164}, {-93.0f + 186 * i, -84, 0},
+                  i == 0 ? "mode_katte_hint" : "mode_hide_hint", 22, kCream);
     hint->color.a = 0.85f;
     hint->alignTop = true;
   }
@@ -210,22 +213,22 @@ void buildStrip(GameObject* canvas, MenuBehavior* menu) {
     image(tile, "popup/panel");
     tile->AddComponent<engine::Button>()->onClick.AddListener(
         [menu, packs] { menu->OnDeckButtonClick(packs); });
-    keyedText("Title", tile, {340, 70}, {0, 178, 0}, "packs_" + n, 44, Color::white(), true);
-    // As many card backs, fanned, as there are packs.
-    for (int i = 0; i < packs; ++i) {
-      const float off = (float(i) - float(packs - 1) / 2) * 46;
-      GameObject* back = rect("Back" + std::to_string(i), tile, {96, 147}, {off, 58, 0});
-      back->localRotation = engine::Quat::Euler({0, 0, -off * 0.2f});
-      image(back, "back/" + std::to_string(packs - 1))->raycastTarget = false;
-    }
-    keyedText("Players", tile, {340, 52}, {0, -60, 0}, "players_" + std::to_string(seats[packs - 1]), 34,
+    keyedText("Title", tile, {340, 70}, {0, 188, 0}, "packs_" + n, 44, Color::white(), true);
+    keyedText("Players", tile, {340, 52}, {0, 130, 0}, "players_" + std::to_string(seats[packs - 1]), 34,
               kCream, true);
-    GameObject* stakeRow = rect("Stake", tile, {300, 56}, {0, -150, 0});
+    GameObject* stakeRow = rect("Stake", tile, {300, 56}, {0, 76, 0});
     image(rect("Coin", stakeRow, {44, 44}, {-96, 0, 0}), "coin")->raycastTarget = false;
     engine::Text* amount =
         scenekit::text("Amount", stakeRow, {200, 52}, {34, 0, 0}, "", 36, scenekit::kGoldText, true);
     amount->alignment = engine::TextAlign::Left;
     amount->gameObject()->AddComponent<StakeLabel>();
+    // As many card backs, fanned, as there are packs.
+    for (int i = 0; i < packs; ++i) {
+      const float off = (float(i) - float(packs - 1) / 2) * 46;
+      GameObject* back = rect("Back" + std::to_string(i), tile, {96, 147}, {off, -100, 0});
+      back->localRotation = engine::Quat::Euler({0, 0, -off * 0.2f});
+      image(back, "back/" + std::to_string(packs - 1))->raycastTarget = false;
+    }
 
     GameObject* panel = buildOptionPanel(tile, packs, menu);
     switch (packs) {
@@ -267,14 +270,14 @@ GameObject* buildPrivateTable(GameObject* canvas) {
   table->PrivatetablePopup = layer;
 
   auto rowLabel = [&](const std::string& name, float y, const std::string& key) {
-    engine::Text* t = keyedText(name, panel, {220, 60}, {-420, y, 0}, key, 34, scenekit::kGoldText, true);
+    engine::Text* t = keyedText(name, panel, {200, 60}, {-440, y, 0}, key, 34, scenekit::kGoldText, true);
     t->alignment = engine::TextAlign::Left;
   };
   rowLabel("PacksLabel", 200, "packs");
   std::vector<engine::Toggle*> packs;
   for (int i = 1; i <= 4; ++i)
-    packs.push_back(keyedToggle("Deck" + std::to_string(i), panel, {200, 60},
-                                {-190.0f + 190 * (i - 1), 200, 0}, "packs_" + std::to_string(i), i == 2, 28));
+    packs.push_back(keyedToggle("Deck" + std::to_string(i), panel, {225, 52},
+                                {-215.0f + 228 * (i - 1), 200, 0}, "packs_" + std::to_string(i), i == 2, 28));
   exclusive(packs);
   for (engine::Toggle* t : packs) t->onValueChanged.AddListener([table](bool) { table->OnPacksChange(); });
   table->deak1 = packs[0];

@@ -47,6 +47,12 @@ class Text : public Component {
   bool wrap = true;
   // The lines start at the top of the rectangle (else they sit in its middle).
   bool alignTop = false;
+  // Text that does not fit its rectangle is drawn smaller until it does, but
+  // never below `minFontSize` (a size that stays legible at the smallest
+  // window); a text already smaller than that keeps its size.
+  bool shrinkToFit = true;
+  float minFontSize = kLegibleFontSize;
+  static constexpr float kLegibleFontSize = 20;
 };
 
 // Makes a rectangle clickable.

@@ -157,7 +157,8 @@ struct Collector {
   }
 
   void text(const Placement& p, Vec2 local, Vec2 size, const std::string& s, float fontSize, Color color,
-            bool bold, bool rich, engine::TextAlign align, const GameObject* g, bool top = false) {
+            bool bold, bool rich, engine::TextAlign align, const GameObject* g, bool top = false,
+            float minFontSize = 0, bool wrap = true) {
     if (s.empty() || color.a <= 0.002f) return;
     DrawItem it = itemAt(p, local, size, g);
     it.kind = DrawItem::Kind::Text;
@@ -170,7 +171,8 @@ struct Collector {
     it.align = align;
     it.top = top;
     it.flipY = false;
-    it.wrapWidth = it.w >= 1 ? int(std::ceil(it.w)) : 0;
+    it.wrapWidth = wrap && it.w >= 1 ? int(std::ceil(it.w)) : 0;
+    if (minFontSize > 0) it.minFontPixels = int(std::lround(minFontSize * std::fabs(p.scaleY)));
     if (it.fontPixels < 2) return;
     push(std::move(it));
   }
@@ -256,7 +258,7 @@ struct Collector {
     }
     if (auto* t = g->GetComponent<engine::Text>(); t && t->enabled()) {
       text(p, mid, size, t->text, t->fontSize, {t->color.r, t->color.g, t->color.b, t->color.a * s.alpha},
-           t->bold, t->richText, t->alignment, g, t->alignTop);
+           t->bold, t->richText, t->alignment, g, t->alignTop, t->shrinkToFit ? t->minFontSize : 0, t->wrap);
     }
     if (auto* view = g->GetComponent<engine::ScrollView>(); view && view->enabled()) {
       // Children show through the view's rectangle only.
@@ -331,11 +333,31 @@ uint64_t Signature(const std::vector<DrawItem>& items, const Letterbox& box) {
     fnvInt(h, (it.flipX ? 1 : 0) | (it.flipY ? 2 : 0) | (it.bold ? 4 : 0) | (it.rich ? 8 : 0) |
                   (int(it.align) << 4) | (int(it.top) << 6));
     fnvInt(h, it.fontPixels);
+    fnvInt(h, it.minFontPixels);
     fnvInt(h, it.wrapWidth);
     fnvInt(h,
            (int64_t(it.clip.x) << 48) ^ (int64_t(it.clip.y) << 32) ^ (int64_t(it.clip.w) << 16) ^ it.clip.h);
   }
   return h;
+}
+
+TextRequest TextRequestOf(const DrawItem& it) {
+  TextRequest r;
+  r.text = it.name;
+  r.pixelSize = it.fontPixels;
+  r.unitSize = it.unitSize;
+  r.color = it.color;
+  r.bold = it.bold;
+  r.rich = it.rich;
+  r.align = it.align;
+  r.wrapWidth = it.wrapWidth;
+  r.top = it.top;
+  if (it.minFontPixels > 0 && it.w >= 1 && it.h >= 1) {
+    r.boxWidth = int(std::floor(it.w));
+    r.boxHeight = int(std::floor(it.h));
+    r.minPixelSize = it.minFontPixels;
+  }
+  return r;
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
@@ -443,26 +465,15 @@ void Renderer::drawItem(const DrawItem& it, const Letterbox& box) {
       break;
     }
     case DrawItem::Kind::Text: {
-      TextRequest r;
-      r.text = it.name;
-      r.pixelSize = it.fontPixels;
-      r.unitSize = it.unitSize;
-      r.color = it.color;
-      r.bold = it.bold;
-      r.rich = it.rich;
-      r.align = it.align;
-      r.wrapWidth = it.wrapWidth;
+      const TextRequest r = TextRequestOf(it);
       const TextRenderer::Texture t = text_.get(r);
       if (!t.texture) break;
       SDL_SetTextureAlphaMod(t.texture, byte(it.color.a));
       const float tw = float(t.width), th = float(t.height);
-      float ox = -tw / 2;  // left edge of the text, from the box centre
-      if (it.align == engine::TextAlign::Left)
-        ox = -it.w / 2;
-      else if (it.align == engine::TextAlign::Right)
-        ox = it.w / 2 - tw;
-      const float lx = ox + tw / 2;  // text centre, from the box centre, before turning
-      const float ly = it.top ? (th - it.h) / 2 : 0;
+      // The text's centre, from the box centre, before turning.
+      const Vec2 at = TextRenderer::PlaceInBox(r, it.w, it.h, t.width, t.height);
+      const float lx = at.x + tw / 2 - it.w / 2;
+      const float ly = at.y + th / 2 - it.h / 2;
       const float rad = it.angle * engine::kDeg2Rad;
       const float cx = it.cx + lx * std::cos(rad) - ly * std::sin(rad);
       const float cy = it.cy + lx * std::sin(rad) + ly * std::cos(rad);

@@ -39,6 +39,7 @@ struct DrawItem {
   engine::TextAlign align = engine::TextAlign::Center;
   bool top = false;  // text: at the top of its box instead of the middle
   int wrapWidth = 0;
+  int minFontPixels = 0;  // drawn smaller, down to this, to fit its box (0: never)
   // Clip rectangle in output pixels (a scroll view's window); none when w <= 0.
   SDL_Rect clip{0, 0, 0, 0};
   // The object the item comes from; only compared, never followed.
@@ -56,6 +57,8 @@ struct Interaction {
 std::vector<DrawItem> CollectDrawItems(const Letterbox& box, const Interaction& interaction,
                                        bool* animating = nullptr);
 uint64_t Signature(const std::vector<DrawItem>& items, const Letterbox& box);
+// What a text item asks the text renderer for.
+TextRequest TextRequestOf(const DrawItem& item);
 
 class Renderer {
  public:

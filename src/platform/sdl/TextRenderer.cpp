@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 400;
-constexpr size_t kMaxOpenFonts = 48;
+constexpr size_t kMaxOpenFonts = 96;
 
 int clampPixels(float px) { return std::clamp(int(std::lround(px)), kMinPixels, kMaxPixels); }
 
@@ -38,6 +38,27 @@ int widthOf(TTF_Font* font, const std::string& text) {
 
 bool sameFont(const Piece& a, const Piece& b) {
   return a.font == b.font && a.script == b.script && a.style == b.style;
+}
+
+// The width of a line as it is drawn: neighbours of one font shaped as one
+// run (whose width is not the sum of its words' widths: each measure rounds).
+int lineWidth(const std::vector<Piece>& line, const std::vector<Piece>& more) {
+  int width = 0;
+  const Piece* font = nullptr;
+  std::string run;
+  auto add = [&](const Piece& p) {
+    if (font && sameFont(*font, p)) {
+      run += p.text;
+      return;
+    }
+    if (font) width += widthOf(font->font, run);
+    font = &p;
+    run = p.text;
+  };
+  for (const Piece& p : line) add(p);
+  for (const Piece& p : more) add(p);
+  if (font) width += widthOf(font->font, run);
+  return width;
 }
 
 // Lays `pieces` into lines no wider than `wrap`, breaking at spaces only.
@@ -68,7 +89,14 @@ std::vector<std::vector<Piece>> wrapPieces(const std::vector<Piece>& pieces, int
       pendingSpaces.push_back(std::move(a));
       continue;
     }
-    if (hasWord && width + pendingWidth + a.width > wrap) {
+    // The sum of the widths is a guess; near the edge the line is measured whole.
+    bool breaks = hasWord && width + pendingWidth + a.width > wrap;
+    if (hasWord && !breaks && width + pendingWidth + a.width > wrap - wrap / 8) {
+      std::vector<Piece> tail = pendingSpaces;
+      tail.push_back(a);
+      breaks = lineWidth(lines.back(), tail) > wrap;
+    }
+    if (breaks) {
       lines.emplace_back();
       width = 0;
       hasWord = false;
@@ -175,11 +203,6 @@ TextRenderer::~TextRenderer() {
 TTF_Font* TextRenderer::font(Script script, bool bold, int pixels) {
   const auto key = std::make_tuple(script, bold, pixels);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  if (fonts_.size() >= kMaxOpenFonts) {
-    // Textures keep their pixels; only new text needs the fonts again.
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-    fonts_.clear();
-  }
   const std::string path = fontDir_ + "/" + FontFile(script, bold);
   TTF_Font* f = TTF_OpenFont(path.c_str(), pixels);
   if (!f) {
@@ -193,7 +216,16 @@ TTF_Font* TextRenderer::font(Script script, bool bold, int pixels) {
   return f;
 }
 
+void TextRenderer::trimFonts() {
+  if (fonts_.size() < kMaxOpenFonts) return;
+  // Textures keep their pixels; only new text needs the fonts again. Never
+  // while a layout holds fonts: only here, before one starts.
+  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  fonts_.clear();
+}
+
 TextLayout TextRenderer::layout(const TextRequest& request) {
+  trimFonts();
   TextLayout out;
   const int basePixels = clampPixels(float(request.pixelSize));
   const TextStyle base{request.bold, 1, {request.color.r, request.color.g, request.color.b, 1}};
@@ -258,7 +290,78 @@ TextLayout TextRenderer::layout(const TextRequest& request) {
   return out;
 }
 
+engine::Vec2 TextRenderer::PlaceInBox(const TextRequest& request, float boxWidth, float boxHeight, int width,
+                                      int height) {
+  float x = (boxWidth - float(width)) / 2;
+  if (request.align == engine::TextAlign::Left)
+    x = 0;
+  else if (request.align == engine::TextAlign::Right)
+    x = boxWidth - float(width);
+  return {x, request.top ? 0 : (boxHeight - float(height)) / 2};
+}
+
+SDL_Rect TextRenderer::InkBounds(SDL_Surface* s) {
+  if (!s) return {0, 0, 0, 0};
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) < 64) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  SDL_UnlockSurface(s);
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+bool TextRenderer::inkFits(const TextRequest& request, int pixels) {
+  TextRequest r = request;
+  r.pixelSize = pixels;
+  const TextLayout l = layout(r);
+  // The drawn text never leaves its layout box: a box that holds that holds the ink.
+  if (l.width <= r.boxWidth && l.height <= r.boxHeight) return true;
+  SDL_Surface* s = renderAtSize(r, nullptr);
+  if (!s) return true;
+  const SDL_Rect ink = InkBounds(s);
+  const engine::Vec2 at = PlaceInBox(r, float(r.boxWidth), float(r.boxHeight), s->w, s->h);
+  SDL_FreeSurface(s);
+  // Half a pixel either way: where the drawer rounds the text to whole pixels.
+  const float left = at.x + float(ink.x), topEdge = at.y + float(ink.y);
+  return left >= -0.5f && topEdge >= -0.5f && left + float(ink.w) <= float(r.boxWidth) + 0.5f &&
+         topEdge + float(ink.h) <= float(r.boxHeight) + 0.5f;
+}
+
+int TextRenderer::fittedPixelSize(const TextRequest& r) {
+  const int full = clampPixels(float(r.pixelSize));
+  if (r.minPixelSize <= 0 || r.boxWidth <= 0 || r.boxHeight <= 0 || r.text.empty()) return full;
+  const int floor = std::min(full, clampPixels(float(r.minPixelSize)));
+  if (floor >= full || inkFits(r, full)) return full;
+  if (!inkFits(r, floor)) return floor;
+  // The largest size that fits: a smaller text never needs more room.
+  int lo = floor, hi = full - 1;
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (inkFits(r, mid))
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return lo;
+}
+
 SDL_Surface* TextRenderer::renderSurface(const TextRequest& request, TextLayout* layoutOut) {
+  TextRequest r = request;
+  r.pixelSize = fittedPixelSize(request);
+  return renderAtSize(r, layoutOut);
+}
+
+SDL_Surface* TextRenderer::renderAtSize(const TextRequest& request, TextLayout* layoutOut) {
   TextLayout l = layout(request);
   SDL_Surface* surface = nullptr;
   bool visible = false;
@@ -295,9 +398,9 @@ SDL_Surface* TextRenderer::renderSurface(const TextRequest& request, TextLayout*
 
 TextRenderer::Texture TextRenderer::get(const TextRequest& r) {
   char head[160];
-  std::snprintf(head, sizeof head, "%d|%.2f|%02x%02x%02x|%d%d%d|%d|", r.pixelSize, double(r.unitSize),
-                byteOf(r.color.r), byteOf(r.color.g), byteOf(r.color.b), r.bold, r.rich, int(r.align),
-                r.wrapWidth);
+  std::snprintf(head, sizeof head, "%d|%.2f|%02x%02x%02x|%d%d%d%d|%d|%dx%d>%d|", r.pixelSize,
+                double(r.unitSize), byteOf(r.color.r), byteOf(r.color.g), byteOf(r.color.b), r.bold, r.rich,
+                int(r.align), r.top, r.wrapWidth, r.boxWidth, r.boxHeight, r.minPixelSize);
   const std::string key = head + r.text;
   if (auto* e = cache_.find(key)) return {e->texture, e->width, e->height};
   SDL_Surface* s = renderSurface(r);

@@ -3,8 +3,10 @@
 // Devanagari and Noto Sans Gujarati, regular and bold. Each run of a script is
 // drawn with its own font, shaped by HarfBuzz for that script (the font's
 // script name is set, without which Indic conjuncts and vowel signs break).
-// Lines break at "\n" and, given a width, between words. A laid-out text
-// becomes one texture, cached by its text, size, colour and style.
+// Lines break at "\n" and, given a width, between words. Given a box, a text
+// too big for it is drawn smaller until its ink fits, down to a floor. A
+// laid-out text becomes one texture, cached by its text, size, colour, style
+// and box.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -30,6 +32,14 @@ struct TextRequest {
   bool rich = true;
   engine::TextAlign align = engine::TextAlign::Center;
   int wrapWidth = 0;  // 0: lines break only at "\n"
+  // The box the text is placed in (output pixels; 0: no box) and where in it:
+  // lines aligned by `align`, the block in the box's middle or at its top.
+  int boxWidth = 0;
+  int boxHeight = 0;
+  bool top = false;
+  // With a box: the text is drawn smaller until its ink lies inside the box,
+  // down to this size (0: always at pixelSize).
+  int minPixelSize = 0;
 };
 
 struct PlacedRun {
@@ -67,8 +77,19 @@ class TextRenderer {
   static const char* FontFile(Script script, bool bold);
 
   TextLayout layout(const TextRequest& request);
-  // The text drawn with straight alpha (ARGB8888), or null for no visible text.
-  // The caller frees it.
+  // The font size the request is drawn at: pixelSize, or the largest size
+  // down to minPixelSize at which the ink fits the box (minPixelSize when none
+  // does).
+  int fittedPixelSize(const TextRequest& request);
+  // Where the top left of the drawn text (a texture of `width` × `height`)
+  // sits, from the top left of the request's box.
+  static engine::Vec2 PlaceInBox(const TextRequest& request, float boxWidth, float boxHeight, int width,
+                                 int height);
+  // The pixels of `surface` (ARGB8888) that show: alpha of a quarter and more.
+  // Empty (w = 0) for none.
+  static SDL_Rect InkBounds(SDL_Surface* surface);
+  // The text drawn with straight alpha (ARGB8888), or null for no visible text,
+  // at the request's fitted size. The caller frees it.
   SDL_Surface* renderSurface(const TextRequest& request, TextLayout* layoutOut = nullptr);
 
   struct Texture {
@@ -83,7 +104,11 @@ class TextRenderer {
 
  private:
   TextRenderer(SDL_Renderer* renderer, std::string fontDir);
+  // Fonts stay open until trimFonts, which closes them all when there are many.
   TTF_Font* font(Script script, bool bold, int pixels);
+  void trimFonts();
+  SDL_Surface* renderAtSize(const TextRequest& request, TextLayout* layoutOut);
+  bool inkFits(const TextRequest& request, int pixels);
 
   SDL_Renderer* renderer_;
   std::string fontDir_;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::sdl {
@@ -34,8 +35,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   const uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? uint32_t(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
   const auto makeWindow = [&]() {
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    w->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options.width, kMinWidth), std::max(options.height, kMinHeight), flags);
+    if (w->window_) SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
     return w->window_ != nullptr;
   };
   if (!makeWindow()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop window and its SDL renderer. Resizable, 1280 × 720 unless told
-// otherwise; F11 (through toggleFullscreen) switches to desktop fullscreen and
+// otherwise, never smaller than 1152 × 648; F11 (through toggleFullscreen) switches to desktop fullscreen and
 // back. The renderer is SDL's accelerated one where a graphics card draws;
 // where OpenGL would run on the processor (llvmpipe under Xvfb) or there is no
 // real display, it is the software renderer writing straight to the window's
@@ -24,6 +24,12 @@ struct WindowOptions {
 
 class Window {
  public:
+  // The smallest window: the canvas at 0.6 of its size, where the smallest
+  // text (engine::Text::kLegibleFontSize) is still 12 pixels. A smaller size
+  // asked for is raised to it, and the window cannot be made smaller.
+  static constexpr int kMinWidth = 1152;
+  static constexpr int kMinHeight = 648;
+
   // Needs SDL's video subsystem started.
   static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error);
   ~Window();

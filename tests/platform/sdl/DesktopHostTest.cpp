@@ -109,6 +109,22 @@ TEST_F(DesktopHostTest, ScreenshotIsAPngOfWhatIsShown) {
   std::filesystem::remove(path);
 }
 
+// 800 × 600 drew the canvas at 800 × 450 with 8 px text: a window that small
+// is raised to the smallest size where text stays legible.
+TEST_F(DesktopHostTest, ASmallWindowIsRaisedToTheSmallestLegibleSize) {
+  HostOptions options;
+  options.window.width = 800;
+  options.window.height = 600;
+  options.window.software = true;
+  OPEN_OR_SKIP(options);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(host_->window().sdlWindow(), &w, &h);
+  EXPECT_GE(w, platform::sdl::Window::kMinWidth);
+  EXPECT_GE(h, platform::sdl::Window::kMinHeight);
+  const platform::sdl::Letterbox box = host_->window().outputLetterbox();
+  EXPECT_GE(engine::Text::kLegibleFontSize * box.scale, 12.0f) << "the smallest text in pixels";
+}
+
 TEST_F(DesktopHostTest, ClickInTheWindowReachesTheButtonUnderIt) {
   OPEN_OR_SKIP();
   GameObject* root = canvas();

@@ -120,6 +120,87 @@ TEST_F(TextRendererTest, WrapsBetweenWordsWithinTheWidth) {
   EXPECT_EQ(letters, "Collectthetenstowinthedeal·मेंडीजीतो");
 }
 
+TEST_F(TextRendererTest, WrappedLinesStayWithinTheWidthAtSmallSizes) {
+  // Small sizes round every word's width: a line measured word by word ran
+  // past the edge once shaped whole.
+  const std::string rules =
+      "The number of packs sets the size of the table: 1 or 2 packs seat 4 players, 3 packs seat 6 and 4 "
+      "packs seat 8. Everyone always gets 13 cards, so a deal has 13 tricks.";
+  for (int px : {11, 13, 16, 20}) {
+    TextRequest r = request(rules, px);
+    r.wrapWidth = 800;
+    EXPECT_LE(text_->layout(r).width, 800) << px << " px";
+  }
+}
+
+TEST_F(TextRendererTest, TextTooBigForItsBoxShrinksUntilItsInkFitsButNotBelowTheFloor) {
+  struct Case {
+    const char* text;
+    int boxWidth, boxHeight, minPixels;
+    int wrap;
+    bool fits;  // at a size above the floor
+  };
+  const Case cases[] = {
+      {"Next Deal", 400, 80, 20, 0, true},      // room enough: its own size
+      {"આગલી બાજી રમો", 150, 60, 14, 0, true},  // one line, narrower than the text
+      {"बाँटने वाला एक पत्ता छुपाता है; खुलने पर उसका रंग हकम बनता है।", 180, 110, 12, 180, true},  // wrapped
+      {"The dealer hides a card; its suit becomes trump", 60, 20, 20, 60, false},  // never fits: the floor
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextRequest r = request(c.text, 40);
+    r.wrapWidth = c.wrap;
+    r.boxWidth = c.boxWidth;
+    r.boxHeight = c.boxHeight;
+    r.minPixelSize = c.minPixels;
+    const int px = text_->fittedPixelSize(r);
+    SDL_Surface* s = text_->renderSurface(r);
+    ASSERT_NE(s, nullptr);
+    const SDL_Rect ink = TextRenderer::InkBounds(s);
+    const engine::Vec2 at = TextRenderer::PlaceInBox(r, float(c.boxWidth), float(c.boxHeight), s->w, s->h);
+    SDL_FreeSurface(s);
+    if (!c.fits) {
+      EXPECT_EQ(px, c.minPixels);
+      continue;
+    }
+    EXPECT_GE(px, c.minPixels);
+    EXPECT_TRUE(at.x + float(ink.x) >= -0.5f && at.y + float(ink.y) >= -0.5f &&
+                at.x + float(ink.x + ink.w) <= float(c.boxWidth) + 0.5f &&
+                at.y + float(ink.y + ink.h) <= float(c.boxHeight) + 0.5f)
+        << "at " << px << " px";
+    // The largest size that fits: one pixel more leaves the box (or is the size asked for).
+    if (px < 40) {
+      TextRequest bigger = r;
+      bigger.pixelSize = px + 1;
+      bigger.minPixelSize = px + 1;
+      EXPECT_EQ(text_->fittedPixelSize(bigger), px + 1);
+      SDL_Surface* b = text_->renderSurface(bigger);
+      const SDL_Rect bi = TextRenderer::InkBounds(b);
+      const engine::Vec2 bat = TextRenderer::PlaceInBox(r, float(c.boxWidth), float(c.boxHeight), b->w, b->h);
+      SDL_FreeSurface(b);
+      EXPECT_FALSE(bat.x + float(bi.x) >= -0.5f && bat.y + float(bi.y) >= -0.5f &&
+                   bat.x + float(bi.x + bi.w) <= float(c.boxWidth) + 0.5f &&
+                   bat.y + float(bi.y + bi.h) <= float(c.boxHeight) + 0.5f);
+    } else {
+      EXPECT_EQ(px, 40);
+    }
+  }
+  // Without a box nothing changes.
+  EXPECT_EQ(text_->fittedPixelSize(request("The dealer hides a card", 40)), 40);
+}
+
+TEST_F(TextRendererTest, ManySizesInARowKeepTheFontsOfEachLayoutOpen) {
+  // Fitting tries size after size; the fonts closed for room must not be the
+  // ones a layout is still using.
+  for (int px = 10; px <= 70; ++px) {
+    TextRequest r = request("Coins १००० ગુજરાતી", px);
+    r.bold = px % 2 == 0;
+    const TextLayout l = text_->layout(r);
+    ASSERT_EQ(l.runs.size(), 3u) << px;
+    EXPECT_GT(l.width, px * 4) << px;
+  }
+}
+
 TEST_F(TextRendererTest, EmptyTextHasNoPicture) {
   EXPECT_EQ(text_->renderSurface(request("")), nullptr);
   EXPECT_EQ(text_->renderSurface(request("<b></b>")), nullptr);
