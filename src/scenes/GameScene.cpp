@@ -328,19 +328,19 @@ void buildScoreBoard(GameObject* canvas, GameSettings* settings) {
     const std::string n = std::to_string(team + 1);
     // Title, result, up to four seat rows and the totals, top to bottom, apart
     // at eight seats in every language.
-    engine::Text* title = text("Team" + n + "Title", popupPanel, {620, 56}, {columnX[team], 252, 0},
+    engine::Text* title = text("Team" + n + "Title", popupPanel, {620, 56}, {columnX[team], 236, 0},
                                team == 0 ? "Your Team" : "Opponents", 42);
     title->bold = true;
     title->color = teamColor[team];
-    results[team] = text("Team" + n + "Winner", popupPanel, {620, 56}, {columnX[team], 194, 0}, "", 44);
+    results[team] = text("Team" + n + "Winner", popupPanel, {620, 56}, {columnX[team], 184, 0}, "", 44);
     results[team]->bold = true;
     results[team]->color = scenekit::kGoldText;
-    GameObject* column = rect("Team" + n + "Players", popupPanel, {620, 360}, {columnX[team], -18, 0});
+    GameObject* column = rect("Team" + n + "Players", popupPanel, {620, 360}, {columnX[team], -24, 0});
     auto* layout = column->AddComponent<engine::LayoutGroup>();
     layout->horizontal = false;
     layout->spacing = 6;
     columns[team] = column;
-    infos[team] = text("Team" + n + "Info", popupPanel, {620, 100}, {columnX[team], -256, 0}, "", 32);
+    infos[team] = text("Team" + n + "Info", popupPanel, {620, 100}, {columnX[team], -258, 0}, "", 32);
   }
   board->team1Player = columns[0];
   board->team2Player = columns[1];

@@ -142,7 +142,7 @@ void buildTopBar(GameObject* canvas, UserProfileManager* profile, SoundManager* 
 GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
   // Over the card backs, reaching below the tile: the tile's players and
   // stake stay in sight above it.
-  GameObject* panel = rect("Options", tile, {396, 344}, {0, -126, 0});
+  GameObject* panel = rect("Options", tile, {396, 326}, {0, -135, 0});
   image(panel, "", Color(0.03f, 0.07f, 0.06f, 0.98f));
   panel->AddComponent<engine::CanvasGroup>();
   auto* animator = panel->AddComponent<engine::Animator>();
@@ -153,17 +153,17 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
 
   // One pack has no jokers: its switch shows off and cannot be turned on.
   engine::Toggle* jokers =
-      keyedToggle("WithJokers", panel, {340, 64}, {0, 134, 0}, "with_jokers", packs != 1);
+      keyedToggle("WithJokers", panel, {340, 64}, {0, 125, 0}, "with_jokers", packs != 1);
   jokers->interactable = packs != 1;
   const int katte = packs * 2 - 1;
-  keyedButton("KatteButton", panel, {180, 92}, {-93, 50, 0}, "mode_katte", "button/green", 32)
+  keyedButton("KatteButton", panel, {180, 92}, {-93, 44, 0}, "mode_katte", "button/green", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte); });
-  keyedButton("HideButton", panel, {180, 92}, {93, 50, 0}, "mode_hide", "button/blue", 32)
+  keyedButton("HideButton", panel, {180, 92}, {93, 44, 0}, "mode_hide", "button/blue", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte + 1); });
   // What each mode means, under its button.
   for (int i = 0; i < 2; ++i) {
     engine::Text* hint =
-        keyedText(i == 0 ? "KatteHint" : "HideHint", panel, {180, 164}, {-93.0f + 186 * i, -84, 0},
+        keyedText(i == 0 ? "KatteHint" : "HideHint", panel, {180, 150}, {-93.0f + 186 * i, -84, 0},
                   i == 0 ? "mode_katte_hint" : "mode_hide_hint", 22, kCream);
     hint->color.a = 0.85f;
     hint->alignTop = true;
@@ -214,9 +214,9 @@ void buildStrip(GameObject* canvas, MenuBehavior* menu) {
     tile->AddComponent<engine::Button>()->onClick.AddListener(
         [menu, packs] { menu->OnDeckButtonClick(packs); });
     keyedText("Title", tile, {340, 70}, {0, 188, 0}, "packs_" + n, 44, Color::white(), true);
-    keyedText("Players", tile, {340, 52}, {0, 130, 0}, "players_" + std::to_string(seats[packs - 1]), 34,
+    keyedText("Players", tile, {340, 52}, {0, 112, 0}, "players_" + std::to_string(seats[packs - 1]), 34,
               kCream, true);
-    GameObject* stakeRow = rect("Stake", tile, {300, 56}, {0, 76, 0});
+    GameObject* stakeRow = rect("Stake", tile, {300, 56}, {0, 58, 0});
     image(rect("Coin", stakeRow, {44, 44}, {-96, 0, 0}), "coin")->raycastTarget = false;
     engine::Text* amount =
         scenekit::text("Amount", stakeRow, {200, 52}, {34, 0, 0}, "", 36, scenekit::kGoldText, true);

@@ -38,7 +38,11 @@ engine::Button* button(const std::string& name, GameObject* parent, Vec2 size, V
   GameObject* g = rect(name, parent, size, pos);
   image(g, sprite);
   auto* b = g->AddComponent<engine::Button>();
-  text("Label", g, {size.x - 60, size.y - 20}, {0, 4, 0}, label, fontSize, Color::white(), true);
+  // One line: a label too long for the button is drawn smaller, not wrapped
+  // over its edges.
+  engine::Text* caption =
+      text("Label", g, {size.x - 60, size.y - 20}, {0, 4, 0}, label, fontSize, Color::white(), true);
+  caption->wrap = false;
   return b;
 }
 

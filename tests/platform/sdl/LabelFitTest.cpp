@@ -138,6 +138,15 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
         EXPECT_GE(keyed->baseSize(), engine::Text::kLegibleFontSize) << where << " starts too small to read";
       }
       const platform::sdl::TextRequest r = platform::sdl::TextRequestOf(it);
+      // A button's label is one line: its box does not grow.
+      if (it.source->parent() && it.source->parent()->GetComponent<engine::Button>() &&
+          it.name.find('\n') == std::string::npos) {
+        platform::sdl::TextRequest fitted = r;
+        fitted.pixelSize = text_->fittedPixelSize(r);
+        std::set<int> lines;
+        for (const auto& run : text_->layout(fitted).runs) lines.insert(run.baseline);
+        EXPECT_LE(lines.size(), 1u) << where << " wraps inside its button";
+      }
       SDL_Surface* s = text_->renderSurface(r);
       if (!s) continue;
       const SDL_Rect ink = TextRenderer::InkBounds(s);
