@@ -18,6 +18,7 @@
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
+#include "table/HandLook.h"
 #include "table/Player.h"
 
 namespace {
@@ -99,6 +100,24 @@ TEST_F(TableClickTest, PlayableCardIsPlayedByAClickAndAGreyedOneIsNot) {
     EXPECT_EQ(*BoardManager::instance->currentTrick.back().CV, played);
   }
   EXPECT_TRUE(greyedTried) << "no turn of the deal had a greyed card";
+}
+
+// The mouse over a playable card raises it above the other playable ones.
+TEST_F(TableClickTest, TheCardUnderTheMouseRises) {
+  if (!host_) GTEST_SKIP() << "no display for the desktop host";
+  ASSERT_TRUE(untilHumanMayAct());
+  Card* card = nullptr;
+  for (Card* c : Player::instance->handCards)
+    if (c->clickable()) card = c;
+  ASSERT_NE(card, nullptr);
+  const engine::Vec3 at = card->gameObject()->worldPointOfRect({0.18f, 0.5f});
+  SDL_Event e = sdltest::MouseMove(host_->window().windowLetterbox().toPixel({at.x, at.y}));
+  e.motion.windowID = host_->window().id();
+  SDL_PushEvent(&e);
+  host_->step(1.0 / 30);
+  const HandLook* look = Player::instance->gameObject()->GetComponent<HandLook>();
+  EXPECT_EQ(look->pointed(), card);
+  EXPECT_EQ(look->liftOf(card), HandLook::kPlayableLift + HandLook::kPointedLift);
 }
 
 }  // namespace
