@@ -26,7 +26,9 @@
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
+#include "shell/LocalizationManager.h"
 #include "shell/LocalizedText.h"
+#include "shell/Toast.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -177,6 +179,18 @@ TEST_P(LabelFit, EveryMenuLabelFitsItsBox) {
   engine::SceneManager::LoadScene("MainMenu");
   step();
   step();
+  checkEveryLabel();
+}
+
+// The toasts, each in its own box at the bottom of the screen.
+TEST_P(LabelFit, EveryToastFitsItsBox) {
+  engine::SceneManager::LoadScene("MainMenu");
+  step();
+  for (const char* key : {"store_unavailable", "no_rewarded_video", "save_failed", "something_wrong",
+                          "welcome", "check_internet", "exit_again", "share_copied", "share_unavailable"})
+    Toast::ShowToast(LocalizationManager::Say(key), Toast::POSITION::BOTTOM, Toast::LENGTH::LONG);
+  Toast::ShowToast(LocalizationManager::Format("reward_coins", {LocalizationManager::Number(500)}),
+                   Toast::POSITION::BOTTOM, Toast::LENGTH::LONG);
   checkEveryLabel();
 }
 
