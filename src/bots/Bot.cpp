@@ -9,6 +9,7 @@
 #include "motion/Rotator.h"
 #include "progress/Constants.h"
 #include "progress/UserDP.h"
+#include "shell/LocalizationManager.h"
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
@@ -17,6 +18,7 @@
 #include "table/TableLinks.h"
 #include "table/TableTrace.h"
 #include "table/TrickHelper.h"
+#include "table/rules/HumanRules.h"
 
 namespace {
 using Anim = AnimationManager;
@@ -112,7 +114,11 @@ Card* Bot::apply(const bots::BotDecision& d, const HandView& hand) {
   }
   if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "Bot.apply"))
     bots::ApplyKnowledge(helper->knowledge, d, playerId);
-  if (d.chat) ShowChatBox(d.chat);
+  // The strategies' one chat line is the Hakam call; it is shown in the
+  // player's language.
+  if (d.chat)
+    ShowChatBox(d.chat == HumanRules::kHakamChatMessage ? LocalizationManager::Say(HumanRules::kHakamChatKey)
+                                                        : std::string(d.chat));
   BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Bot.apply");
   if (board && d.declaredHakam != 0 && board->Hakam == 0) {
     board->Hakam = d.declaredHakam;

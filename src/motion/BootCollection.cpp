@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "motion/AnimationManager.h"
 #include "progress/UserPrefs.h"
+#include "shell/LocalizationManager.h"
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
 
@@ -18,7 +19,7 @@ engine::Sequence AnimationManager::CollectBootAmount() {
   co_await engine::WaitForEndOfFrame();
   UserPrefs::Coins = UserPrefs::Coins - int64_t(bet);
   if (BoardManager::instance && BoardManager::instance->betCoins)
-    BoardManager::instance->betCoins->text = std::to_string(int64_t(bet) * n);
+    BoardManager::instance->betCoins->text = LocalizationManager::Number(int64_t(bet) * n);
 }
 
 engine::Sequence AnimationManager::ShowBootCollectAnimation(int i, int coins) {
@@ -26,7 +27,8 @@ engine::Sequence AnimationManager::ShowBootCollectAnimation(int i, int coins) {
   auto& players = BoardManager::instance->Players;
   if (!coinStackTemplate || i < 0 || i >= int(players.size())) co_return;
   engine::GameObject* stack = engine::GameObject::Instantiate(*coinStackTemplate, players[std::size_t(i)]);
-  if (auto* text = stack->GetComponentInChildren<engine::Text>(true)) text->text = std::to_string(coins);
+  if (auto* text = stack->GetComponentInChildren<engine::Text>(true))
+    text->text = LocalizationManager::Number(coins);
   co_await engine::WaitForSeconds(0.5f);
   const engine::Vec3 pot = coinsTransform ? coinsTransform->position() : stack->position();
   co_await TranslateTo(stack, pot, 0.9f, MoveType::Time);

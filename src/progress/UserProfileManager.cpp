@@ -8,6 +8,7 @@
 #include "progress/UserDP.h"
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
+#include "shell/LocalizationManager.h"
 #include "shell/Toast.h"
 
 void UserProfileManager::Awake() {
@@ -26,12 +27,12 @@ void UserProfileManager::UpdateProfile() {
   for (engine::Text* t : {nameText, mainCanvas_userName_text})
     if (t) t->text = _userName;
   updateCoins();
-  if (gamesPlayed) gamesPlayed->text = std::to_string(int32_t(UserPrefs::GamesPlayed));
-  if (gamesWon) gamesWon->text = std::to_string(int32_t(UserPrefs::GamesWon));
+  if (gamesPlayed) gamesPlayed->text = LocalizationManager::Number(int32_t(UserPrefs::GamesPlayed));
+  if (gamesWon) gamesWon->text = LocalizationManager::Number(int32_t(UserPrefs::GamesWon));
 }
 
 void UserProfileManager::updateCoins() {
-  const std::string balance = std::to_string(int64_t(UserPrefs::Coins));
+  const std::string balance = LocalizationManager::Number(int64_t(UserPrefs::Coins));
   for (engine::Text* t : {totalCoins, mainCanvas_totalCoins_text})
     if (t) t->text = balance;
 }
@@ -64,7 +65,8 @@ void UserProfileManager::EditName() {
 void UserProfileManager::RewardWatchVideoAd() {
   Admanager* ads = Admanager::Instance;
   if (!Admanager::Adsenabled || !ads) {
-    Toast::ShowToast("Rewarded Video not Available", Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+    Toast::ShowToast(LocalizationManager::Say("no_rewarded_video"), Toast::POSITION::BOTTOM,
+                     Toast::LENGTH::MEDIUM);
     return;
   }
   // The video may end on another thread: the reward is handed to the frame loop.
@@ -74,12 +76,14 @@ void UserProfileManager::RewardWatchVideoAd() {
       if (life.expired()) return;
       if (Admanager::isrewarded) {
         gameObject()->SetActive(false);
-        Toast::ShowToast("Congratulation You've Got Free " + std::to_string(Constants::AD_REWARD) + " Coins",
-                         Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+        Toast::ShowToast(
+            LocalizationManager::Format("reward_coins", {LocalizationManager::Number(Constants::AD_REWARD)}),
+            Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
         UserPrefs::Coins = int64_t(UserPrefs::Coins) + Constants::AD_REWARD;
         updateCoins();
       } else {
-        Toast::ShowToast("Something went wrong!", Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+        Toast::ShowToast(LocalizationManager::Say("something_wrong"), Toast::POSITION::BOTTOM,
+                         Toast::LENGTH::MEDIUM);
       }
     });
   });

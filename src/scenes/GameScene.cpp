@@ -583,6 +583,7 @@ void BuildGameScene() {
                                         {"Tell us with a few stars.", "rate_body"},
                                         {"Rate Us", "rate_us"},
                                         {"Later", "later"},
+                                        {"Are You Sure You Want To Quit!", "quit_question"},
                                         {"Your turn", "your_turn"}});
 }
 

@@ -41,22 +41,13 @@ constexpr Color kCream{1, 0.95f, 0.85f, 1};
 constexpr float kStripRestX = -841;
 constexpr std::array<float, 4> kTileX{95, 587, 1087, 1587};
 
-std::string grouped(int64_t n) {
-  std::string digits = std::to_string(n < 0 ? -n : n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return n < 0 ? "-" + out : out;
-}
-
 // Shows the stake of the menu's tables, from the balance as the scene starts
 // (a first start writes the starting balance as the scene is created).
 class StakeLabel : public engine::Component {
  protected:
   void Start() override {
-    if (auto* t = GetComponent<engine::Text>()) t->text = grouped(MenuBehavior::chooseBootValue());
+    if (auto* t = GetComponent<engine::Text>())
+      t->text = LocalizationManager::Number(MenuBehavior::chooseBootValue());
   }
 };
 
@@ -201,7 +192,8 @@ void buildStrip(GameObject* canvas, MenuBehavior* menu) {
     const float left = kTileX.front() - kHalfTile, right = kTileX.back() + kHalfTile;
     const float half = scenekit::kCanvasSize.x / 2;
     const float x = strip->localPosition.x;
-    const float shown = right - left <= 2 * half ? -(left + right) / 2 : std::clamp(x, half - right, -half - left);
+    const float shown =
+        right - left <= 2 * half ? -(left + right) / 2 : std::clamp(x, half - right, -half - left);
     for (size_t i = 0; i < kTileX.size(); ++i)
       if (GameObject* tile = strip->childCount() > i ? strip->child(i) : nullptr)
         tile->localPosition.x = kTileX[i] + shown - x;
@@ -430,7 +422,8 @@ GameObject* buildSettings(GameObject* canvas, Settings*& out) {
   engine::Text* soundLabel =
       keyedText("SoundLabel", panel, {340, 70}, {-90, 330, 0}, "sound", 36, scenekit::kGoldText, true);
   soundLabel->alignment = engine::TextAlign::Left;
-  settings->audioToggle = rect("SoundToggle", panel, {150, 70}, {185, 330, 0})->AddComponent<engine::Toggle>();
+  settings->audioToggle =
+      rect("SoundToggle", panel, {150, 70}, {185, 330, 0})->AddComponent<engine::Toggle>();
   settings->audioToggle->onValueChanged.AddListener([settings](bool) {
     settings->toggleAudio();
     if (SoundManager::instance) SoundManager::instance->showIcon();
@@ -461,7 +454,8 @@ GameObject* buildSettings(GameObject* canvas, Settings*& out) {
     return t;
   };
   settings->forcedCardToggle = row("ForcedCardToggle", -90, "forced_card", &Settings::toggleForcedCard);
-  settings->fourColourToggle = row("FourColourToggle", -185, "four_colour_faces", &Settings::toggleFourColour);
+  settings->fourColourToggle =
+      row("FourColourToggle", -185, "four_colour_faces", &Settings::toggleFourColour);
   settings->largeCardsToggle = row("LargeCardsToggle", -280, "large_cards", &Settings::toggleLargeCards);
   // Closing slides nothing out: the panel goes with its cover.
   engine::Button* close = scenekit::iconButton("CloseButton", panel, {84, 84}, {240, 420, 0}, "icon/close");

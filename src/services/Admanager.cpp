@@ -507,7 +507,8 @@ void Admanager::ShowRewardedvideo(Callback callback) {
     rew_loaded = false;
     rewarded->ShowAd();
   } else {
-    Toast::ShowToast(kNoRewardedToast, Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+    Toast::ShowToast(LocalizationManager::Say(kNoRewardedToastKey), Toast::POSITION::BOTTOM,
+                     Toast::LENGTH::MEDIUM);
     Callback run = _rewardedcallback;
     if (run) run();
     RequestRewardedvedio();

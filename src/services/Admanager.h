@@ -91,7 +91,8 @@ class Admanager : public engine::Component,
   // failed pass, up to the cap.
   static constexpr float kFirstPassPauseSeconds = 5;
   static constexpr float kMaxPassPauseSeconds = 300;
-  static constexpr const char* kNoRewardedToast = "Rewarded Video not Available";
+  // The translation-table row of the toast "Rewarded Video not Available".
+  static constexpr const char* kNoRewardedToastKey = "no_rewarded_video";
 
   // The shared instance (the same as `instance`).
   static inline Admanager*& Instance = engine::Singleton<Admanager>::instance;

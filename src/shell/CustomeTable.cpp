@@ -5,6 +5,7 @@
 
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
+#include "shell/LocalizationManager.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
 #include "shell/rules/StakeRules.h"
@@ -21,7 +22,7 @@ void CustomeTable::Start() {
   } else {
     coins = kStartingStake;
   }
-  if (coinsText) coinsText->text = std::to_string(coins);
+  if (coinsText) coinsText->text = LocalizationManager::Number(coins);
   OnPacksChange();
 }
 
@@ -40,7 +41,7 @@ void CustomeTable::OnPacksChange() {
 
 void CustomeTable::OnSliderChange() {
   if (betCoinSlider) coins = int32_t(std::trunc(betCoinSlider->value()));
-  if (coinsText) coinsText->text = std::to_string(coins);
+  if (coinsText) coinsText->text = LocalizationManager::Number(coins);
 }
 
 void CustomeTable::OnCreate() {

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "services/Admanager.h"
+#include "shell/LocalizationManager.h"
 #include "shell/Toast.h"
 
 std::string Loading::ProbeUrl() { return engine::Settings::GetString(kProbeUrlKey, kDefaultProbeUrl); }
@@ -36,10 +37,10 @@ void Loading::SendRes() {
   StartSequence(CheckInternetConnection([](bool online) {
     Admanager::noteInternetAvailable(online);
     if (online)
-      Toast::ShowToast("Welcome to " + engine::Application::productName() + "!", Toast::POSITION::BOTTOM,
-                       Toast::LENGTH::MEDIUM);
+      Toast::ShowToast(LocalizationManager::Say("welcome"), Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
     else
-      Toast::ShowToast("Check Your Internet Connection!", Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+      Toast::ShowToast(LocalizationManager::Say("check_internet"), Toast::POSITION::BOTTOM,
+                       Toast::LENGTH::MEDIUM);
   }));
 }
 

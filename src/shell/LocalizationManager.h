@@ -47,6 +47,17 @@ class LocalizationManager : public engine::Component, public engine::Singleton<L
   std::string GetStringFromKey(std::string_view key) const;
   // GetStringFromKey on the shared instance; kNoString when there is none.
   static std::string Text(std::string_view key);
+  // What the interface shows for `key`: its text in the stored language, and
+  // its English text while no language is chosen (kNoString for a key without
+  // a row). Say reads the game's own table when no manager is in the scene.
+  std::string DisplayText(std::string_view key) const;
+  static std::string Say(std::string_view key);
+  // Say(key) with each "{0}", "{1}", ... replaced by args[0], args[1], ...
+  static std::string Format(std::string_view key, const std::vector<std::string>& args);
+  // A whole number as the interface writes it, with the stored language's
+  // digit grouping: "1,234,567" in English (and before a language is chosen),
+  // "12,34,567" in Hindi and Gujarati.
+  static std::string Number(int64_t value);
   // Raises OnChangeFonts.
   static void OnFontsChanged();
 

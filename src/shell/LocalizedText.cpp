@@ -44,7 +44,7 @@ void LocalizedText::setFonts() {
 
 void LocalizedText::setText() {
   if (key.empty()) return;
-  if (auto* label = GetComponent<engine::Text>()) label->text = LocalizationManager::Text(key);
+  if (auto* label = GetComponent<engine::Text>()) label->text = LocalizationManager::Say(key);
 }
 
 bool LocalizedText::ReceiveMessage(std::string_view name) {

@@ -21,7 +21,7 @@ void LocalizedTextEdited::setFonts() {
 
 void LocalizedTextEdited::setText() {
   if (key.empty()) return;
-  if (auto* label = GetComponent<engine::Text>()) label->text = LocalizationManager::Text(key);
+  if (auto* label = GetComponent<engine::Text>()) label->text = LocalizationManager::Say(key);
 }
 
 bool LocalizedTextEdited::ReceiveMessage(std::string_view name) {

@@ -141,7 +141,7 @@ void MenuBehavior::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker
 void MenuBehavior::Update() {
   if (engine::Input::GetKeyUp(engine::Key::Escape)) {
     ++exitCount;
-    Toast::ShowToast("Click Again To Exit Within 3 seconds", Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
+    Toast::ShowToast(LocalizationManager::Say("exit_again"), Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
     if (!IsInvoking("disableDoubleClick"))
       Invoke("disableDoubleClick", kExitWindowSeconds, [this] { disableDoubleClick(); });
   }

@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
+#include "shell/LocalizationManager.h"
 #include "shell/SceneController.h"
 #include "shell/rules/StakeRules.h"
 #include "table/BoardManager.h"
@@ -37,7 +38,7 @@ void GameSettings::Update() {
 }
 
 void GameSettings::OnExitClick() {
-  if (warningText) warningText->text = "Are You Sure You Want To Quit!";
+  if (warningText) warningText->text = LocalizationManager::Say("quit_question");
   engine::Time::setTimeScale(0);
   if (auto* ads = Admanager::Instance) ads->HideBanner();
 }

@@ -13,6 +13,7 @@
 #include "progress/MediaSelector.h"
 #include "progress/UserDP.h"
 #include "progress/UserPrefs.h"
+#include "shell/LocalizationManager.h"
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
@@ -179,7 +180,7 @@ void Player::ChangeCardState() {
   if (turn.missingSuit != 0) addInfo(turn.missingSuit);
   if (turn.owesHakam) {
     hakamPadvani = true;
-    ShowChatBox(std::string(HumanRules::kHakamChatMessage));
+    ShowChatBox(LocalizationManager::Say(HumanRules::kHakamChatKey));
   }
   if (turn.openHiddenCard) {
     answersOpening_ = true;

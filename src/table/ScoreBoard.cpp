@@ -7,6 +7,7 @@
 #include "progress/AchievementInterface.h"
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
+#include "shell/LocalizationManager.h"
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
@@ -18,6 +19,12 @@ namespace {
 
 void setNumber(engine::Text* label, int32_t value) {
   if (label) label->text = std::to_string(value);
+}
+
+// A team's totals on the score board: its hands, then its mindi.
+std::string totalsText(const Score& score) {
+  return LocalizationManager::Format(
+      "result_totals", {LocalizationManager::Number(score.hand), LocalizationManager::Number(score.mindi())});
 }
 
 void playHandAnim(engine::Text* label) {
@@ -58,7 +65,7 @@ void ScoreBoard::updateScore(int winner, const std::vector<Move>& hand) {
   playHandAnim(trick.team == 1 ? Team1Hand : Team2Hand);
   if (trick.tens > 0 && mindiTakenAnimation) {
     if (auto* text = mindiTakenAnimation->GetComponentInChildren<engine::Text>(true))
-      text->text = ScoreRules::mindiBannerText(trick.tens);
+      text->text = LocalizationManager::Format("mindi_banner", {LocalizationManager::Number(trick.tens)});
     mindiTakenAnimation->SetActive(true);
     StartSequence(WaitAndDo(0.8f, [banner = mindiTakenAnimation] { banner->SetActive(false); }));
     if (trick.team == 1) SoundManager::PlayEffect(Enums::Sound::ScorePoint);
@@ -101,16 +108,18 @@ void ScoreBoard::ShowScoreBoard() {
     if (ScoreRules::seatLineWinnerRing(id, winnerTeam)) line->activeWinnerRing();
     line->setCoins(ScoreRules::seatLineAmount(id, winnerTeam, bet));
   }
-  if (team1WinnerText) team1WinnerText->text = std::string(ScoreRules::teamResultText(1, winnerTeam));
-  if (team2WinnerText) team2WinnerText->text = std::string(ScoreRules::teamResultText(2, winnerTeam));
+  if (team1WinnerText)
+    team1WinnerText->text = LocalizationManager::Say(ScoreRules::teamResultKey(1, winnerTeam));
+  if (team2WinnerText)
+    team2WinnerText->text = LocalizationManager::Say(ScoreRules::teamResultKey(2, winnerTeam));
   if (winnerTeam == 1) {
     UserPrefs::Coins = UserPrefs::Coins + ScoreRules::playerCoinsChange(winnerTeam, bet);
     for (std::string_view id : ScoreRules::kWinAchievements) AchievementInterface::Increment(id);
   }
   if (TableTrace* trace = TableTrace::sink())
     trace->dealDecided(winnerTeam, isMindiKot, team1Score, team2Score);
-  if (team1InfoText) team1InfoText->text = ScoreRules::teamInfoText(team1Score);
-  if (team2InfoText) team2InfoText->text = ScoreRules::teamInfoText(team2Score);
+  if (team1InfoText) team1InfoText->text = totalsText(team1Score);
+  if (team2InfoText) team2InfoText->text = totalsText(team2Score);
   if (BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "ScoreBoard.ShowScoreBoard"))
     board->handsPlayed = 13;
   StartSequence(ShowAnimation());
@@ -128,8 +137,12 @@ engine::Sequence ScoreBoard::ShowAnimation() {
     if (explosionEffect2) explosionEffect2->SetActive(false);
   }
   if (winnerAnimationPanelText)
-    winnerAnimationPanelText->text = std::string(ScoreRules::headlineText(winnerTeam, isMindiKot));
-  if (winAniInfoText) winAniInfoText->text = ScoreRules::winnerDetailText(winnerTeam, winner);
+    winnerAnimationPanelText->text =
+        LocalizationManager::Say(ScoreRules::headlineKey(winnerTeam, isMindiKot));
+  if (winAniInfoText)
+    winAniInfoText->text = LocalizationManager::Format(
+        ScoreRules::winnerDetailKey(winnerTeam),
+        {LocalizationManager::Number(winner.mindi()), LocalizationManager::Number(winner.hand)});
   if (winnerAnimationPopup) winnerAnimationPopup->SetActive(true);
   co_await engine::WaitForSeconds(4.0f);
   if (winnerAnimationPopup) winnerAnimationPopup->SetActive(false);

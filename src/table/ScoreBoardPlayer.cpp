@@ -2,6 +2,7 @@
 
 #include "bots/Bot.h"
 #include "engine/GameObject.h"
+#include "shell/LocalizationManager.h"
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
 #include "table/Player.h"
@@ -41,7 +42,11 @@ void ScoreBoardPlayer::activeWinnerRing() {
 
 void ScoreBoardPlayer::setCoins(int64_t amt) {
   if (!coins) return;
-  coins->text = ScoreRules::seatLineCoinText(amt);
+  // The line's sign ("+ " or "-") with the amount as the language writes it.
+  const std::string plain = ScoreRules::seatLineCoinText(amt);
+  const int64_t magnitude = amt < 0 ? -amt : amt;
+  coins->text = plain.substr(0, plain.size() - std::to_string(magnitude).size()) +
+                LocalizationManager::Number(magnitude);
   const Rgba c = ScoreRules::seatLineCoinColour(amt);
   coins->color = engine::Color(c.r, c.g, c.b, c.a);
 }

@@ -3,6 +3,7 @@
 #include "bots/Bot.h"
 #include "engine/GameObject.h"
 #include "motion/AnimationManager.h"
+#include "shell/LocalizationManager.h"
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
@@ -21,8 +22,10 @@ void SetupGameBoard::Awake() {
 
 void SetupGameBoard::ShowTableInfoText() {
   if (deckCountText) deckCountText->text = TableRules::deckCountText(Dealer::deckCount);
-  if (gameModeText) gameModeText->text = std::string(TableRules::gameModeText(BoardManager::gameMode));
-  if (jokerText) jokerText->text = std::string(TableRules::jokerText(Dealer::hasJoker));
+  if (gameModeText)
+    gameModeText->text = LocalizationManager::Say(TableRules::gameModeKey(BoardManager::gameMode));
+  const std::string_view joker = TableRules::jokerKey(Dealer::hasJoker);
+  if (jokerText) jokerText->text = joker.empty() ? std::string() : LocalizationManager::Say(joker);
 }
 
 engine::Sequence SetupGameBoard::setUpBoard() {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/HowToPlay.h"
@@ -90,6 +91,27 @@ std::multiset<std::string> numbersIn(const std::string& text) {
   return out;
 }
 
+// Latin letters outside markup tags ("<style=H1>", "</style>").
+bool hasLatinLetter(const std::string& text) {
+  bool inTag = false;
+  for (char c : text) {
+    if (c == '<') inTag = true;
+    if (!inTag && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return true;
+    if (c == '>') inTag = false;
+  }
+  return false;
+}
+
+// The places ("{0}", "{1}", ...) a text leaves for the code to fill in.
+std::multiset<std::string> placesIn(const std::string& text) {
+  std::multiset<std::string> out;
+  for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+    const std::size_t end = text.find('}', at);
+    if (end != std::string::npos) out.insert(text.substr(at, end - at + 1));
+  }
+  return out;
+}
+
 bool isTrimmed(const std::string& s) {
   const auto space = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
   return !s.empty() && !space(s.front()) && !space(s.back());
@@ -117,10 +139,12 @@ void expectLanguage(const std::string& text, int language, const std::string& wh
           << "English text in an Indian script";
       break;
     case 1:
+      EXPECT_FALSE(hasLatinLetter(text)) << "English words in a Hindi text";
       EXPECT_TRUE(hasLetterOf(text, kDevanagari)) << "Hindi text without a Devanagari letter";
       EXPECT_FALSE(hasAnyOf(text, kGujarati)) << "Gujarati script in a Hindi text";
       break;
     default:
+      EXPECT_FALSE(hasLatinLetter(text)) << "English words in a Gujarati text";
       EXPECT_TRUE(hasLetterOf(text, kGujarati)) << "Gujarati text without a Gujarati letter";
       EXPECT_FALSE(hasAnyOf(text, kDevanagari)) << "Devanagari script in a Gujarati text";
       break;
@@ -145,10 +169,44 @@ TEST(Translations, EveryRowHasAUniqueKeyAndThreeTextsInTheirOwnScripts) {
       EXPECT_TRUE(isTrimmed(values[lang])) << kLanguages[lang] << " text empty or padded";
       expectLanguage(values[lang], lang, kLanguages[lang]);
       EXPECT_EQ(numbersIn(values[lang]), numbersIn(row.ValueE)) << kLanguages[lang] << " numbers differ";
+      EXPECT_EQ(placesIn(values[lang]), placesIn(row.ValueE)) << kLanguages[lang] << " places to fill differ";
     }
   }
   // The reward popups compose "<reward_message> <amount>" in code.
   EXPECT_EQ(keys.count("reward_message"), 1u);
+}
+
+// The game's own messages keep their English words exactly; the code fills
+// in the places.
+TEST(Translations, TheGamesMessagesReadExactlyInEnglish) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"result_won", "You Won"},
+      {"result_lost", "You Lost"},
+      {"result_mindikot", "Mindikot !!!!"},
+      {"result_winner", "Winner"},
+      {"result_loser", "Loser"},
+      {"result_totals", "Total Hands : {0}\nTotal Mindi : {1}"},
+      {"result_we_took", "You have taken  <style=H1> {0} mindi</style> & <style=H1>{1} hands</style>"},
+      {"result_they_took",
+       "Opponent Team have taken  <style=H1> {0} mindi</style> & <style=H1>{1} hands</style>"},
+      {"mindi_banner", "{0}\nMINDI"},
+      {"info_katte", "Katte Mode"},
+      {"info_hide", "Hide Mode"},
+      {"info_joker", "Joker"},
+      {"chat_hakam", "It's Time For Hakam"},
+      {"quit_question", "Are You Sure You Want To Quit!"},
+      {"check_internet", "Check Your Internet Connection!"},
+      {"exit_again", "Click Again To Exit Within 3 seconds"},
+      {"no_rewarded_video", "Rewarded Video not Available"},
+      {"reward_coins", "Congratulation You've Got Free {0} Coins"},
+      {"something_wrong", "Something went wrong!"},
+  };
+  for (const auto& [key, english] : cases) {
+    const auto& table = TranslationTable();
+    const auto row = std::find_if(table.begin(), table.end(), [&](const auto& r) { return r.Key == key; });
+    ASSERT_NE(row, table.end()) << key;
+    EXPECT_EQ(row->ValueE, english) << key;
+  }
 }
 
 // The rules pages say the same in each language: same sections, each with the

@@ -24,6 +24,7 @@
 #include "progress/AchievementInterface.h"
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
+#include "shell/LocalizationManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -160,7 +161,8 @@ TEST_P(WholeDeal, PlaysThirteenTricksAndSettlesTheStake) {
   const auto& clips = engine::Audio::history();
   EXPECT_EQ(std::count(clips.begin(), clips.end(), "CardPut"), 13 * n);
   EXPECT_EQ(played.size(), std::size_t(13 * n));
-  EXPECT_EQ(board->betCoins->text, std::to_string(config.bet * n));
+  EXPECT_EQ(board->betCoins->text, LocalizationManager::Number(int64_t(config.bet) * n))
+      << "the pot, grouped";
   for (int s = 0; s <= 4; ++s) EXPECT_TRUE(board->remainingCards[s].empty()) << "suit " << s;
   EXPECT_FALSE(log.contains("removeFromRemainCards: card not among the remaining cards"));
   EXPECT_TRUE(Player::instance->handCards.empty());

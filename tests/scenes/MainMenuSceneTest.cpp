@@ -72,7 +72,7 @@ TEST_F(MainMenuSceneTest, TheFirstStartWritesTheStartingValuesOnceAndAsksForALan
   ASSERT_NE(profile->mainCanvas_userName_text, nullptr);
   ASSERT_NE(profile->mainCanvas_totalCoins_text, nullptr);
   EXPECT_EQ(profile->mainCanvas_userName_text->text, "Guest");
-  EXPECT_EQ(profile->mainCanvas_totalCoins_text->text, "10000");
+  EXPECT_EQ(profile->mainCanvas_totalCoins_text->text, "10,000");
 
   // The next start keeps what the player has now.
   UserPrefs::Coins = 2500;
@@ -83,7 +83,7 @@ TEST_F(MainMenuSceneTest, TheFirstStartWritesTheStartingValuesOnceAndAsksForALan
   EXPECT_EQ(UserPrefs::UserName, "Asha");
   EXPECT_FALSE(languageChooser()->activeInHierarchy());
   EXPECT_EQ(UserProfileManager::instance->mainCanvas_userName_text->text, "Asha");
-  EXPECT_EQ(UserProfileManager::instance->mainCanvas_totalCoins_text->text, "2500");
+  EXPECT_EQ(UserProfileManager::instance->mainCanvas_totalCoins_text->text, "2,500");
 }
 
 TEST_F(MainMenuSceneTest, AStoredBackgroundOrTablePastTheListKeepsThePictures) {

@@ -3,6 +3,7 @@
 // change.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -66,24 +67,29 @@ TEST_F(Localization, LooksUpTheFirstRowOfTheKeyInTheStoredLanguage) {
   }
 }
 
-TEST_F(Localization, WithoutAManagerEveryKeyReadsNoStringFound) {
+TEST_F(Localization, WithoutAManagerLabelsAndMessagesReadTheGamesOwnTable) {
   GameObject::DestroyImmediate(manager->gameObject());
   ASSERT_EQ(LocalizationManager::instance, nullptr);
   UserPrefs::Language = "English";
-  EXPECT_EQ(LocalizationManager::Text("play"), "No string Found");
-  // Labels still get the default fonts.
-  LocalizedText* hindi = label("play", 30);
+  EXPECT_EQ(LocalizationManager::Text("play"), "No string Found") << "the lookup needs its manager";
+  EXPECT_EQ(LocalizationManager::Say("result_won"), "You Won");
+  EXPECT_EQ(LocalizationManager::Say("no such key"), "No string Found");
+  // Labels get the default fonts.
+  LocalizedText* hindi = label("result_won", 30);
   UserPrefs::Language = "Hindi";
   step();
   EXPECT_EQ(textOf(hindi)->font, "Noto Sans Devanagari");
-  EXPECT_EQ(textOf(hindi)->text, "No string Found");
+  EXPECT_EQ(textOf(hindi)->text, "आप जीते");
 }
 
-TEST_F(Localization, BeforeALanguageIsChosenLabelsReadNoStringFoundAtTheirOwnSize) {
+TEST_F(Localization, BeforeALanguageIsChosenLabelsShowTheirEnglishTextAtTheirOwnSize) {
   LocalizedText* keyed = label("play", 30);
+  LocalizedText* missing = label("missing", 30);
   LocalizedText* fontOnly = label("", 44);
   step();
-  EXPECT_EQ(textOf(keyed)->text, "No string Found");
+  EXPECT_EQ(textOf(keyed)->text, "Play");
+  EXPECT_EQ(textOf(missing)->text, "No string Found") << "a key without a row";
+  EXPECT_EQ(manager->GetStringFromKey("play"), "No string Found") << "the lookup itself is unchanged";
   EXPECT_EQ(textOf(keyed)->font, "Noto Sans");
   EXPECT_EQ(textOf(keyed)->fontSize, 30);
   EXPECT_EQ(textOf(fontOnly)->text, "(unset)") << "an empty key leaves the text alone";
@@ -138,7 +144,7 @@ TEST_F(Localization, OnlyEnabledLabelsListen) {
   UserPrefs::Language = "Hindi";
   LocalizationManager::OnFontsChanged();
   EXPECT_EQ(textOf(shown)->text, "खेलें");
-  EXPECT_EQ(textOf(hidden)->text, "No string Found") << "hidden: not re-applied";
+  EXPECT_EQ(textOf(hidden)->text, "Coins") << "hidden: not re-applied";
 
   // A hidden label still takes the message the scene controller sends.
   EXPECT_EQ(hidden->gameObject()->BroadcastMessage("setFonts"), 1);
@@ -160,7 +166,7 @@ TEST_F(Localization, EditedLabelsUseTheirOwnFontsAndKeepTheirSize) {
   edited->customeFonts = {"Display Latin", "Display Devanagari", "Display Gujarati"};
   step();
   EXPECT_EQ(text->font, "Display Latin") << "no language: the English font";
-  EXPECT_EQ(text->text, "No string Found");
+  EXPECT_EQ(text->text, "Play");
   UserPrefs::Language = "Gujarati";
   LocalizationManager::OnFontsChanged();
   EXPECT_EQ(text->font, "Display Gujarati");
@@ -169,6 +175,29 @@ TEST_F(Localization, EditedLabelsUseTheirOwnFontsAndKeepTheirSize) {
   UserPrefs::Language = "Hindi";
   EXPECT_EQ(g->BroadcastMessage("setFonts"), 1);
   EXPECT_EQ(text->font, "Display Devanagari");
+}
+
+TEST_F(Localization, TextsAreFilledInAndNumbersGroupedAsTheLanguageWritesThem) {
+  manager->dataDictionary.push_back({"taken", "{0} of {1}, {0}", "{1} में से {0}, {0}", "{1} માંથી {0}, {0}"});
+  struct Case {
+    const char* language;
+    const char* filled;
+    const char* numbers[5];  // 0, 999, 10000, 1234567, -100000
+  };
+  const Case cases[] = {
+      {"", "3 of 13, 3", {"0", "999", "10,000", "1,234,567", "-100,000"}},
+      {"English", "3 of 13, 3", {"0", "999", "10,000", "1,234,567", "-100,000"}},
+      {"Hindi", "13 में से 3, 3", {"0", "999", "10,000", "12,34,567", "-1,00,000"}},
+      {"Gujarati", "13 માંથી 3, 3", {"0", "999", "10,000", "12,34,567", "-1,00,000"}},
+  };
+  const int64_t values[] = {0, 999, 10000, 1234567, -100000};
+  for (const Case& c : cases) {
+    UserPrefs::Language = c.language;
+    EXPECT_EQ(LocalizationManager::Format("taken", {"3", "13"}), c.filled) << c.language;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(LocalizationManager::Number(values[i]), c.numbers[i]) << c.language;
+  }
+  UserPrefs::Language = "English";
+  EXPECT_EQ(LocalizationManager::Number(INT64_MIN), "-9,223,372,036,854,775,808");
 }
 
 TEST_F(Localization, HowToPlayShowsThePageOfTheStoredLanguage) {

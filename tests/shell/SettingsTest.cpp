@@ -64,7 +64,7 @@ class SettingsPanel : public ShellTest {
 TEST_F(SettingsPanel, ChoosingHindiStoresItReappliesFontsAndReloadsTheMenu) {
   step();
   EXPECT_TRUE(interactable(0) && interactable(1) && interactable(2)) << "no language yet";
-  EXPECT_EQ(title()->text, "No string Found");
+  EXPECT_EQ(title()->text, "Settings") << "English until a language is chosen";
 
   panel->languageBtn[1]->Click();
   EXPECT_EQ(engine::Settings::GetString("language"), "Hindi");

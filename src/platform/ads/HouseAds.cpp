@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Time.h"
+#include "platform/ads/HouseAdWords.h"
 
 namespace platform::ads {
 namespace {
@@ -35,31 +36,19 @@ constexpr float kCardAspect = 193.3f / 126.0f;
 
 enum class Picture { BigTable, CardBacks, Tables, Coins };
 
+// Its words, in each language, are houseads::creativeWords(index).
 struct Creative {
-  const char* headline;
-  const char* tagline;
-  const char* body;
-  const char* action;
   const char* icon;  // the banner's round badge
   Picture picture;
   engine::ads::Offer offer;  // what its action opens
 };
 
-const std::array<Creative, 4>& creatives() {
-  static const std::array<Creative, 4> list = {{
-      {"Try the 8-player table!", "Four teams, four packs of cards",
-       "Four teams of two and four packs of cards: the biggest table in Lantern Rook. Pick 8 players in "
-       "the main menu.",
-       "Play now", "suit/4", Picture::BigTable, engine::ads::Offer::BigTable},
-      {"New card backs in the shop", "Six designs for your hand",
-       "Dress your hand in a new design. Six card backs are waiting for you in the theme shop.",
-       "Open the shop", "back/2", Picture::CardBacks, engine::ads::Offer::Shop},
-      {"Play on a new table", "Five felts, five rooms",
-       "Change the felt and the room around it: five tables and five backgrounds in the theme shop.",
-       "See the tables", "suit/3", Picture::Tables, engine::ads::Offer::TableChoice},
-      {"Free coins every day", "Spin the wheel, open the chest",
-       "Come back every day for a free spin of the fortune wheel and a magic chest full of coins.",
-       "Collect coins", "coin", Picture::Coins, engine::ads::Offer::FreeCoins},
+const std::array<Creative, houseads::kCreativeCount>& creatives() {
+  static const std::array<Creative, houseads::kCreativeCount> list = {{
+      {"suit/4", Picture::BigTable, engine::ads::Offer::BigTable},
+      {"back/2", Picture::CardBacks, engine::ads::Offer::Shop},
+      {"suit/3", Picture::Tables, engine::ads::Offer::TableChoice},
+      {"coin", Picture::Coins, engine::ads::Offer::FreeCoins},
   }};
   return list;
 }
@@ -128,7 +117,7 @@ void adTag(GameObject* parent, Vec2 size, Vec3 pos, Vec2 anchor, Vec2 pivot) {
   GameObject* tag = rect("AdTag", parent, size, pos, anchor);
   tag->pivot = pivot;
   image(tag, "", kGold);
-  label("Label", tag, size, {}, "Ad", size.y * 0.7f, kInk, true);
+  label("Label", tag, size, {}, houseads::frameWords().adTag, size.y * 0.7f, kInk, true);
 }
 
 // A root object over the whole canvas, kept across scene loads and drawn
@@ -159,7 +148,7 @@ void buildPicture(GameObject* box, Picture kind) {
                 {262 * std::cos(a), 138 * std::sin(a), 0});
       }
       label("Eight", box, {200, 120}, {0, 14, 0}, "8", 112, kGold, true);
-      label("Players", box, {260, 40}, {0, -58, 0}, "PLAYERS", 28, Color::white(), true);
+      label("Players", box, {260, 40}, {0, -58, 0}, houseads::frameWords().players, 28, Color::white(), true);
       break;
     }
     case Picture::CardBacks: {
@@ -299,8 +288,8 @@ BannerStrip* BannerStrip::Create(engine::ads::AdSize size, engine::ads::AdPositi
     t->gameObject()->setAnchors({0, 0.5f});
     t->gameObject()->pivot = {0, 0.5f};
   }
-  banner->action_ =
-      actionPill(strip, {pillWidth, 60 * k}, {-pillWidth / 2 - 14 * k, 0, 0}, {1, 0.5f}, "PLAY", 24 * k);
+  banner->action_ = actionPill(strip, {pillWidth, 60 * k}, {-pillWidth / 2 - 14 * k, 0, 0}, {1, 0.5f},
+                               houseads::frameWords().bannerAction, 24 * k);
   adTag(strip, {40 * k, 24 * k}, {}, {0, 1}, {0, 1});
   banner->NextCreative();
   return banner;
@@ -318,8 +307,9 @@ void BannerStrip::apply(int creative) {
   creative_ = creative;
   const Creative& c = creatives()[size_t(creative)];
   icon_->sprite = engine::MakeSprite(c.icon);
-  headline_->text = c.headline;
-  tagline_->text = c.tagline;
+  const houseads::CreativeWords& words = houseads::creativeWords(creative);
+  headline_->text = words.headline;
+  tagline_->text = words.tagline;
   // No action the game cannot carry out.
   action_->gameObject()->parent()->SetActive(engine::ads::Offers::available(c.offer));
 }
@@ -345,7 +335,9 @@ engine::Sequence BannerStrip::rotate() {
 
 AdCard* AdCard::Show(CardKind kind, CardCallbacks callbacks) {
   const bool video = kind == CardKind::Rewarded;
-  const Creative& c = creatives()[size_t(nextCreative())];
+  const int index = nextCreative();
+  const Creative& c = creatives()[size_t(index)];
+  const houseads::CreativeWords& words = houseads::creativeWords(index);
   GameObject* root = keptRoot(video ? "HouseRewarded" : "HouseInterstitial");
   auto* ad = root->AddComponent<AdCard>();
   ad->kind_ = kind;
@@ -368,17 +360,17 @@ AdCard* AdCard::Show(CardKind kind, CardCallbacks callbacks) {
     engine::ads::Offers::open(offer);
   });
   ad->card_ = card;
-  label("Title", card, {700, 84}, {0, size.y * 0.375f + 8, 0}, c.headline, 48, Color::white(), true);
+  label("Title", card, {700, 84}, {0, size.y * 0.375f + 8, 0}, words.headline, 48, Color::white(), true);
   adTag(card, {88, 46}, {96, -86, 0}, {0, 1}, {0.5f, 0.5f});
 
   GameObject* box = rect("Picture", card, {600, 370}, {-290, video ? -20.0f : -50.0f, 0});
   buildPicture(box, c.picture);
   ad->picture_ = box;
-  engine::Text* body = label("Body", card, {500, 230}, {300, video ? 50.0f : 30.0f, 0}, c.body, 34,
+  engine::Text* body = label("Body", card, {500, 230}, {300, video ? 50.0f : 30.0f, 0}, words.body, 34,
                              Color::white(), false, engine::TextAlign::Left);
   body->wrap = true;
   if (engine::ads::Offers::available(offer))
-    actionPill(card, {350, 112}, {300, video ? -138.0f : -168.0f, 0}, {0.5f, 0.5f}, c.action, 38);
+    actionPill(card, {350, 112}, {300, video ? -138.0f : -168.0f, 0}, {0.5f, 0.5f}, words.action, 38);
 
   GameObject* close = rect("Close", card, {104, 104}, {-84, -86, 0}, {1, 1});
   image(close, "icon/close");
@@ -401,7 +393,7 @@ AdCard* AdCard::Show(CardKind kind, CardCallbacks callbacks) {
     image(plate, "", {0, 0, 0, 0.3f});
     ad->countdownLabel_ = label("Label", plate, {220, 56}, {}, "", 30, Color::white(), true);
     ad->countdown_ = plate;
-    label("Footer", card, {size.x - 140, 36}, {0, -size.y / 2 + 44, 0}, "Lantern Rook  \u00b7  house ad", 24,
+    label("Footer", card, {size.x - 140, 36}, {0, -size.y / 2 + 44, 0}, houseads::frameWords().footer, 24,
           kFaint);
   }
   engine::ads::Cover::Add();
@@ -461,7 +453,7 @@ bool AdCard::step(double t) {
   if (kind_ == CardKind::Interstitial) {
     const double left = kCloseAfterSeconds - t;
     if (left > 0) {
-      countdownLabel_->text = "Close in " + std::to_string(int(std::ceil(left)));
+      countdownLabel_->text = houseads::withNumber(houseads::frameWords().closeIn, int(std::ceil(left)));
     } else if (!close_->activeSelf()) {
       countdown_->SetActive(false);
       close_->SetActive(true);
@@ -474,10 +466,11 @@ bool AdCard::step(double t) {
   // The "video": the picture drifts closer while it plays.
   picture_->localScale = Vec3::one() * (1 + 0.06f * p);
   if (p < 1) {
-    progressLabel_->text = "Reward in " + std::to_string(int(std::ceil(kVideoSeconds - t))) + " s";
+    progressLabel_->text =
+        houseads::withNumber(houseads::frameWords().rewardIn, int(std::ceil(kVideoSeconds - t)));
   } else if (!rewarded_) {
     rewarded_ = true;
-    progressLabel_->text = "Reward earned!";
+    progressLabel_->text = houseads::frameWords().rewardEarned;
     progressLabel_->color = kGold;
     if (auto earned = callbacks_.rewardEarned) earned();
   }

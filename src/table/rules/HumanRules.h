@@ -26,6 +26,8 @@ using Hand = std::span<const CardValue* const>;
 
 // The chat line of a seat that now owes the trump declaration.
 inline constexpr std::string_view kHakamChatMessage = "It's Time For Hakam";
+// The translation-table row of that message.
+inline constexpr std::string_view kHakamChatKey = "chat_hakam";
 // The look of a clickable card and of a card that may not be played.
 inline constexpr Rgba kPlayableColour{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Rgba kLockedColour{0.7058824f, 0.7058824f, 0.7058824f, 1.0f};

@@ -87,25 +87,17 @@ Rgba seatLineCoinColour(int64_t amount) {
   return amount >= 0 ? Rgba{0.0f, 1.0f, 0.0f, 1.0f} : Rgba{1.0f, 0.0f, 0.0f, 1.0f};
 }
 
-std::string_view teamResultText(int team, int winnerTeam) { return team == winnerTeam ? "Winner" : "Loser"; }
-
-std::string teamInfoText(const Score& score) {
-  return "Total Hands : " + std::to_string(score.hand) + "\nTotal Mindi : " + std::to_string(score.mindi()) +
-         "\n";
+std::string_view teamResultKey(int team, int winnerTeam) {
+  return team == winnerTeam ? "result_winner" : "result_loser";
 }
 
-std::string mindiBannerText(int tens) { return std::to_string(tens) + "\nMINDI"; }
-
-std::string_view headlineText(int winnerTeam, bool isMindiKot) {
-  if (isMindiKot) return "Mindikot !!!!";
-  return winnerTeam == TableRules::kTeamHuman ? "You Won" : "You Lost";
+std::string_view headlineKey(int winnerTeam, bool isMindiKot) {
+  if (isMindiKot) return "result_mindikot";
+  return winnerTeam == TableRules::kTeamHuman ? "result_won" : "result_lost";
 }
 
-std::string winnerDetailText(int winnerTeam, const Score& winnerScore) {
-  const char* who = winnerTeam == TableRules::kTeamHuman ? "You have taken  <style=H1> "
-                                                         : "Opponent Team have taken  <style=H1> ";
-  return who + std::to_string(winnerScore.mindi()) + " mindi</style> & <style=H1>" +
-         std::to_string(winnerScore.hand) + " hands</style> ";
+std::string_view winnerDetailKey(int winnerTeam) {
+  return winnerTeam == TableRules::kTeamHuman ? "result_we_took" : "result_they_took";
 }
 
 }  // namespace ScoreRules

@@ -81,15 +81,14 @@ std::string seatLineCoinText(int64_t amount);
 // Green for an amount of 0 or more, red below.
 Rgba seatLineCoinColour(int64_t amount);
 
-// "Winner" or "Loser" for a team's label.
-std::string_view teamResultText(int team, int winnerTeam);
-// "Total Hands : <hand>\nTotal Mindi : <mindi>\n".
-std::string teamInfoText(const Score& score);
-// "<tens>\nMINDI", the banner of a trick that held tens.
-std::string mindiBannerText(int tens);
-// "Mindikot !!!!" for a mindikot, else "You Won" / "You Lost".
-std::string_view headlineText(int winnerTeam, bool isMindiKot);
-// The detail under the headline, from the winning team's score.
-std::string winnerDetailText(int winnerTeam, const Score& winnerScore);
+// The result's texts are rows of the translation table; these name them.
+// "result_winner" ("Winner") or "result_loser" ("Loser") for a team's label.
+std::string_view teamResultKey(int team, int winnerTeam);
+// The headline: "result_mindikot" ("Mindikot !!!!") for a mindikot, else
+// "result_won" / "result_lost" ("You Won" / "You Lost").
+std::string_view headlineKey(int winnerTeam, bool isMindiKot);
+// The detail under the headline, filled with the winning team's mindi and
+// hands: "result_we_took" when the human's team won, else "result_they_took".
+std::string_view winnerDetailKey(int winnerTeam);
 
 }  // namespace ScoreRules

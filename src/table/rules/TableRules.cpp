@@ -109,10 +109,10 @@ std::vector<int> dealingOrder(int dealerPlyayerId, int noOfPlayer) {
 
 std::string deckCountText(int deckCount) { return std::to_string(deckCount); }
 
-std::string_view gameModeText(Enums::GameMode mode) {
-  return mode == Enums::GameMode::Katte ? "Katte Mode" : "Hide Mode";
+std::string_view gameModeKey(Enums::GameMode mode) {
+  return mode == Enums::GameMode::Katte ? "info_katte" : "info_hide";
 }
 
-std::string_view jokerText(bool hasJoker) { return hasJoker ? "Joker" : ""; }
+std::string_view jokerKey(bool hasJoker) { return hasJoker ? "info_joker" : ""; }
 
 }  // namespace TableRules

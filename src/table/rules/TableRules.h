@@ -77,10 +77,11 @@ int seatForCard(int cardIndex, int dealerPlyayerId, int noOfPlayer);
 // thirteen passes of N seats, each pass starting at the dealer.
 std::vector<int> dealingOrder(int dealerPlyayerId, int noOfPlayer);
 
-// Table-info labels: the pack count in digits, "Katte Mode" / "Hide Mode",
-// "Joker" / nothing.
+// Table-info labels: the pack count in digits; the translation-table rows of
+// the mode, "info_katte" / "info_hide" ("Katte Mode" / "Hide Mode"), and of
+// the jokers, "info_joker" ("Joker") or none (an empty label).
 std::string deckCountText(int deckCount);
-std::string_view gameModeText(Enums::GameMode mode);
-std::string_view jokerText(bool hasJoker);
+std::string_view gameModeKey(Enums::GameMode mode);
+std::string_view jokerKey(bool hasJoker);
 
 }  // namespace TableRules

@@ -128,18 +128,15 @@ TEST(ScoreTexts, ResultTextsReadExactly) {
   EXPECT_EQ(ScoreRules::seatLineCoinText(-250), "-250");
   EXPECT_EQ(ScoreRules::seatLineCoinColour(0), (Rgba{0, 1, 0, 1}));
   EXPECT_EQ(ScoreRules::seatLineCoinColour(-1), (Rgba{1, 0, 0, 1}));
-  EXPECT_EQ(ScoreRules::teamResultText(1, 1), "Winner");
-  EXPECT_EQ(ScoreRules::teamResultText(2, 1), "Loser");
-  EXPECT_EQ(ScoreRules::teamInfoText(scoreOf(5, 9)), "Total Hands : 9\nTotal Mindi : 5\n");
-  EXPECT_EQ(ScoreRules::mindiBannerText(2), "2\nMINDI");
-  EXPECT_EQ(ScoreRules::headlineText(1, false), "You Won");
-  EXPECT_EQ(ScoreRules::headlineText(2, false), "You Lost");
-  EXPECT_EQ(ScoreRules::headlineText(1, true), "Mindikot !!!!");
-  EXPECT_EQ(ScoreRules::headlineText(2, true), "Mindikot !!!!");
-  EXPECT_EQ(ScoreRules::winnerDetailText(1, scoreOf(5, 8)),
-            "You have taken  <style=H1> 5 mindi</style> & <style=H1>8 hands</style> ");
-  EXPECT_EQ(ScoreRules::winnerDetailText(2, scoreOf(8, 3)),
-            "Opponent Team have taken  <style=H1> 8 mindi</style> & <style=H1>3 hands</style> ");
+  // The words themselves are rows of the translation table.
+  EXPECT_EQ(ScoreRules::teamResultKey(1, 1), "result_winner");
+  EXPECT_EQ(ScoreRules::teamResultKey(2, 1), "result_loser");
+  EXPECT_EQ(ScoreRules::headlineKey(1, false), "result_won");
+  EXPECT_EQ(ScoreRules::headlineKey(2, false), "result_lost");
+  EXPECT_EQ(ScoreRules::headlineKey(1, true), "result_mindikot");
+  EXPECT_EQ(ScoreRules::headlineKey(2, true), "result_mindikot");
+  EXPECT_EQ(ScoreRules::winnerDetailKey(1), "result_we_took");
+  EXPECT_EQ(ScoreRules::winnerDetailKey(2), "result_they_took");
 }
 
 }  // namespace

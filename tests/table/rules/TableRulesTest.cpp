@@ -152,10 +152,10 @@ TEST(BotNames, NameTableSplitsAtEveryComma) {
 
 TEST(TableInfo, LabelsReadAsTheTableShowsThem) {
   EXPECT_EQ(TableRules::deckCountText(3), "3");
-  EXPECT_EQ(TableRules::gameModeText(Enums::GameMode::Katte), "Katte Mode");
-  EXPECT_EQ(TableRules::gameModeText(Enums::GameMode::Hide), "Hide Mode");
-  EXPECT_EQ(TableRules::jokerText(true), "Joker");
-  EXPECT_EQ(TableRules::jokerText(false), "");
+  EXPECT_EQ(TableRules::gameModeKey(Enums::GameMode::Katte), "info_katte");
+  EXPECT_EQ(TableRules::gameModeKey(Enums::GameMode::Hide), "info_hide");
+  EXPECT_EQ(TableRules::jokerKey(true), "info_joker");
+  EXPECT_EQ(TableRules::jokerKey(false), "") << "no label without jokers";
 }
 
 }  // namespace
