@@ -15,6 +15,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SceneWalk.h"
 #include "shell/LocalizedText.h"
 #include "shell/ShellFixture.h"
 
@@ -37,16 +38,8 @@ std::vector<LocalizedText*> keyedLabels() {
   return labels;
 }
 
-std::string path(const GameObject* g) {
-  std::string p = g->name;
-  for (const GameObject* up = g->parent(); up; up = up->parent()) p = up->name + "/" + p;
-  return p;
-}
-
-void showAll(GameObject* g) {
-  g->SetActive(true);
-  for (const auto& child : g->children()) showAll(child.get());
-}
+using scenewalk::path;
+using scenewalk::showAll;
 
 class MainMenuSceneTest : public ShellTest {
  protected:

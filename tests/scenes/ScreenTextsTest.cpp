@@ -25,6 +25,7 @@
 #include "progress/UserProfileManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SceneWalk.h"
 #include "services/Admanager.h"
 #include "shell/HowToPlay.h"
 #include "shell/LocalizationManager.h"
@@ -93,16 +94,8 @@ bool hasLatinLetter(const std::string& text) {
   return false;
 }
 
-std::string path(const GameObject* g) {
-  std::string p = g->name;
-  for (const GameObject* up = g->parent(); up; up = up->parent()) p = up->name + "/" + p;
-  return p;
-}
-
-void showAll(GameObject* g) {
-  g->SetActive(true);
-  for (const auto& child : g->children()) showAll(child.get());
-}
+using scenewalk::path;
+using scenewalk::showAll;
 
 class ScreenTexts : public ::testing::TestWithParam<const char*> {
  protected:
