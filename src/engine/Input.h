@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class Key { Escape, Enter, Space, Left, Right, Up, Down, Tab, Backspace, F11, Count };
+enum class Key { Escape, Enter, Space, Left, Right, Up, Down, Tab, Backspace, F11, L, Count };
 
 class Input {
  public:

@@ -29,6 +29,7 @@
 #include "table/HakamManager.h"
 #include "table/HandKeyboard.h"
 #include "table/HandLook.h"
+#include "table/LastTrickView.h"
 #include "table/Player.h"
 #include "table/RandomPlayerManager.h"
 #include "table/ScoreBoard.h"
@@ -136,6 +137,14 @@ class HandCardSize : public engine::Component {
 // The larger hand cards, about 1.3 times: thirteen still fit across the hand.
 constexpr float kLargeCardScale = 1.3f;
 
+// The mark of a winning card, laid under it: a gold glow and a gold edge.
+GameObject* winningCardMark(const std::string& name, GameObject* parent, Vec3 pos = {}) {
+  GameObject* mark = rect(name, parent, {250, 330}, pos);
+  image(mark, "glow", Color(1.0f, 0.82f, 0.25f, 1))->raycastTarget = false;
+  image(rect("Edge", mark, {140, 207}), "", Color(1.0f, 0.8f, 0.2f, 1))->raycastTarget = false;
+  return mark;
+}
+
 GameObject* buildTrickArea(int seats) {
   GameObject* t = GameObject::CreateTemplate("TrickArea" + std::to_string(seats));
   t->setSize({700, 440});
@@ -143,6 +152,10 @@ GameObject* buildTrickArea(int seats) {
   // Wide enough that neighbouring cards of the trick barely overlap.
   const float rx = seats == 4 ? 210.0f : 300.0f;
   const float ry = seats == 4 ? 120.0f : 130.0f;
+  // The halo of the card winning the trick so far, under the cards.
+  GameObject* marker = winningCardMark("WinningCard", t);
+  marker->SetActive(false);
+  helper->winnerMarker = marker;
   for (int k = 1; k <= seats; ++k) {
     GameObject* slot = GameObject::Create("Slot" + std::to_string(k), t);
     slot->setSize({126, 193.3f});
@@ -150,6 +163,27 @@ GameObject* buildTrickArea(int seats) {
     slot->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     helper->trickCards.push_back(slot);
   }
+  // Over the lower edge of each card: the name of the seat that played it.
+  for (int k = 1; k <= seats; ++k) {
+    const Vec3 at = seatPoint(k, seats, rx, ry);
+    GameObject* tag = rect("SeatTag" + std::to_string(k), t, {126, 40}, {at.x, at.y - 74, 0});
+    image(tag, "", Color(0.08f, 0.05f, 0.03f, 0.85f))->raycastTarget = false;
+    engine::Text* name = scenekit::text("Name", tag, {122, 40}, {}, "", 22);
+    name->bold = true;
+    name->color = Color(1, 0.95f, 0.85f, 1);
+    name->wrap = false;
+    tag->SetActive(false);
+    helper->seatTags.push_back(tag);
+  }
+  // In the middle of the trick once it is complete: who takes it.
+  GameObject* caption = rect("TrickTaken", t, {300, 50}, {});
+  image(caption, "", scenekit::kPlate)->raycastTarget = false;
+  engine::Text* taken = scenekit::text("Text", caption, {288, 46}, {}, "", 26);
+  taken->bold = true;
+  taken->color = scenekit::kGoldText;
+  taken->wrap = false;
+  caption->SetActive(false);
+  helper->winnerCaption = caption;
   return t;
 }
 
@@ -291,6 +325,11 @@ void buildScoreBoard(GameObject* canvas, GameSettings* settings) {
   engine::Text* mindiText = text("Text", medal, {110, 100}, {0, 0, 0}, "", 24);
   mindiText->bold = true;
   mindiText->color = scenekit::kInk;
+  // Below the medal: the team the tens went to, in its colour.
+  GameObject* forTeam = rect("ForTeam", mindi, {420, 56}, {0, -250, 0});
+  image(forTeam, "", scenekit::kPlate)->raycastTarget = false;
+  board->mindiTeamText = text("Text", forTeam, {400, 50}, {0, 0, 0}, "", 30);
+  board->mindiTeamText->bold = true;
   board->mindiTakenAnimation = mindi;
 
   // The winner animation.
@@ -298,11 +337,13 @@ void buildScoreBoard(GameObject* canvas, GameSettings* settings) {
   image(winner, "", Color(0, 0, 0, 0.45f));
   image(rect("Vignette", winner, kCanvasSize), "overlay")->raycastTarget = false;
   GameObject* glow = rect("Glow", winner, {1100, 420}, {0, 150, 0});
-  image(glow, "glow")->raycastTarget = false;
+  board->winnerGlow = image(glow, "glow");
+  board->winnerGlow->raycastTarget = false;
   for (int i = -1; i <= 1; ++i) {
     GameObject* star = rect("Star" + std::to_string(i + 2), winner, i == 0 ? Vec2{120, 120} : Vec2{84, 84},
                             {170.0f * float(i), i == 0 ? 320.0f : 290.0f, 0});
     image(star, "star")->raycastTarget = false;
+    board->winnerStars.push_back(star);
   }
   board->winnerAnimationPanelText = text("Headline", winner, {1200, 150}, {0, 150, 0}, "", 110);
   board->winnerAnimationPanelText->bold = true;
@@ -356,6 +397,34 @@ void buildScoreBoard(GameObject* canvas, GameSettings* settings) {
   engine::Button* menu =
       scenekit::button("MenuButton", popupPanel, {340, 112}, {-190, -370, 0}, "Menu", "button/blue");
   menu->onClick.AddListener(settings, &GameSettings::DoConfirmQuitYes);
+}
+
+// The last completed trick: a button at the bottom right (above the table
+// information) and the key L open the view; a click anywhere on it closes it.
+void buildLastTrickView(GameObject* canvas) {
+  auto* view = GameObject::Create("LastTrickView")->AddComponent<LastTrickView>();
+  engine::Button* open =
+      scenekit::button("LastTrickButton", canvas, {250, 84}, {}, "Last trick", "button/blue", 30);
+  open->gameObject()->setAnchors({1, 0});
+  open->gameObject()->localPosition = {-140, 200, 0};
+  open->onClick.AddListener(view, &LastTrickView::Toggle);
+  view->openButton = open->gameObject();
+  GameObject* panel = scenekit::popup("LastTrick", canvas, {1500, 560}, "Last trick");
+  panel->GetComponent<engine::Image>()->raycastTarget = false;
+  GameObject* layer = panel->parent();
+  layer->AddComponent<engine::Button>()->onClick.AddListener(view, &LastTrickView::Toggle);
+  for (int i = 0; i < 8; ++i) {
+    LastTrickView::Entry e;
+    e.root = rect("Entry" + std::to_string(i + 1), panel, {160, 300}, {0, -20, 0});
+    e.mark = winningCardMark("Taken", e.root, {0, 30, 0});
+    e.card = image(rect("Card", e.root, {126, 193.3f}, {0, 30, 0}), "");
+    e.card->raycastTarget = false;
+    e.name = text("Name", e.root, {160, 44}, {0, -100, 0}, "", 24);
+    e.name->color = Color(1, 0.95f, 0.85f, 1);
+    e.name->wrap = false;
+    view->entries.push_back(e);
+  }
+  view->panel = layer;
 }
 
 // The in-game menu: the settings toggle (top right), its slide-in panel over
@@ -556,6 +625,8 @@ void BuildGameScene() {
   rate->SetActive(false);
   board->rateUsPopup = rate;
 
+  buildLastTrickView(canvas);
+
   // The menu last: it draws over the table and its popups.
   buildMenuControls(canvas, settings);
   look->covers = {settings->Overlay, settings->exit};
@@ -583,6 +654,7 @@ void BuildGameScene() {
                                         {"Tell us with a few stars.", "rate_body"},
                                         {"Rate Us", "rate_us"},
                                         {"Later", "later"},
+                                        {"Last trick", "last_trick"},
                                         {"Are You Sure You Want To Quit!", "quit_question"},
                                         {"Your turn", "your_turn"}});
 }

@@ -104,9 +104,13 @@ engine::Sequence BoardManager::EvaluateTrick() {
   if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "BoardManager.EvaluateTrick"))
     helper->knowledge.firstPid = winner;
   handsPlayed += 1;
+  if (TrickHelper* area = tablelinks::need<TrickHelper>("TrickHelper", "BoardManager.EvaluateTrick"))
+    area->showTrickWinner(winner);
   co_await engine::WaitForSeconds(2.5f);
   if (ScoreBoard* score = tablelinks::need<ScoreBoard>("ScoreBoard", "BoardManager.EvaluateTrick"))
     score->updateScore(winner, currentTrick);
+  lastTrick = currentTrick;
+  lastTrickWinner = winner;
   currentTrick.clear();
   if (TrickHelper* area = tablelinks::need<TrickHelper>("TrickHelper", "BoardManager.EvaluateTrick"))
     area->clearTrick();

@@ -35,6 +35,10 @@ class BoardManager : public engine::Component, public engine::Singleton<BoardMan
   int32_t hideCardPlayer = 0;
   int32_t handsPlayed = 0;
   std::vector<Move> currentTrick;
+  // The last completed trick, in play order, and the seat that took it
+  // (empty and 0 before the first trick ends). Its cards live in the deck.
+  std::vector<Move> lastTrick;
+  int32_t lastTrickWinner = 0;
   RemainingCards remainingCards;
 
   // A fresh deck for this deal; it fills remainingCards.

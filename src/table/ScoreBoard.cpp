@@ -8,6 +8,7 @@
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
 #include "shell/LocalizationManager.h"
+#include "shell/LocalizationManager.h"
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
@@ -26,6 +27,13 @@ std::string totalsText(const Score& score) {
   return LocalizationManager::Format(
       "result_totals", {LocalizationManager::Number(score.hand), LocalizationManager::Number(score.mindi())});
 }
+
+// The teams' colours on the table: the human's team blue, the other red.
+const engine::Color kTeamColor[2] = {engine::Color(0.55f, 0.85f, 1, 1), engine::Color(1, 0.6f, 0.55f, 1)};
+const engine::Color kWonHeadline{1.0f, 0.86f, 0.42f, 1};
+const engine::Color kLostHeadline{0.78f, 0.84f, 0.92f, 1};
+const engine::Color kWonGlow{1, 1, 1, 1};
+const engine::Color kLostGlow{0.35f, 0.45f, 0.65f, 0.55f};
 
 void playHandAnim(engine::Text* label) {
   if (!label) return;
@@ -66,6 +74,10 @@ void ScoreBoard::updateScore(int winner, const std::vector<Move>& hand) {
   if (trick.tens > 0 && mindiTakenAnimation) {
     if (auto* text = mindiTakenAnimation->GetComponentInChildren<engine::Text>(true))
       text->text = LocalizationManager::Format("mindi_banner", {LocalizationManager::Number(trick.tens)});
+    if (mindiTeamText) {
+      mindiTeamText->text = LocalizationManager::Say(trick.team == 1 ? "mindi_for_us" : "mindi_for_them");
+      mindiTeamText->color = trick.team == 1 ? kTeamColor[0] : kTeamColor[1];
+    }
     mindiTakenAnimation->SetActive(true);
     StartSequence(WaitAndDo(0.8f, [banner = mindiTakenAnimation] { banner->SetActive(false); }));
     if (trick.team == 1) SoundManager::PlayEffect(Enums::Sound::ScorePoint);
@@ -127,6 +139,13 @@ void ScoreBoard::ShowScoreBoard() {
 
 engine::Sequence ScoreBoard::ShowAnimation() {
   if (auto* ads = Admanager::Instance) ads->HideBanner();
+  // The last trick's tens banner does not show through the result.
+  if (mindiTakenAnimation) mindiTakenAnimation->SetActive(false);
+  const bool won = winnerTeam == 1;
+  for (engine::GameObject* star : winnerStars)
+    if (star) star->SetActive(won);
+  if (winnerGlow) winnerGlow->color = won ? kWonGlow : kLostGlow;
+  if (winnerAnimationPanelText) winnerAnimationPanelText->color = won ? kWonHeadline : kLostHeadline;
   const Score& winner = winnerTeam == 1 ? team1Score : team2Score;
   if (winnerTeam == 1) {
     SoundManager::PlayEffect(Enums::Sound::GameAward);

@@ -43,6 +43,12 @@ class ScoreBoard : public engine::Component, public engine::Singleton<ScoreBoard
   engine::Text* Team2HeartMindi = nullptr;
   engine::Text* Team2SpadeMindi = nullptr;
   engine::GameObject* mindiTakenAnimation = nullptr;
+  // The banner's line naming the team that took the tens.
+  engine::Text* mindiTeamText = nullptr;
+  // The winner animation's glow and stars: gold and lit for a won deal, a
+  // cool glow and no stars for a lost one.
+  engine::Image* winnerGlow = nullptr;
+  std::vector<engine::GameObject*> winnerStars;
 
   int32_t winnerTeam = 0;
   int32_t totalMindi = 0;

@@ -222,6 +222,9 @@ void InputMapper::key(SDL_Keycode code, bool down, bool repeat) {
     case SDLK_F11:
       k = Key::F11;
       break;
+    case SDLK_l:
+      k = Key::L;
+      break;
     default:
       return;
   }

@@ -179,7 +179,8 @@ TEST_F(InputMapperTest, EngineInputFollowsThePointerAndKeys) {
                     KeyCase{SDLK_RETURN, engine::Key::Enter}, KeyCase{SDLK_KP_ENTER, engine::Key::Enter},
                     KeyCase{SDLK_LEFT, engine::Key::Left}, KeyCase{SDLK_RIGHT, engine::Key::Right},
                     KeyCase{SDLK_UP, engine::Key::Up}, KeyCase{SDLK_DOWN, engine::Key::Down},
-                    KeyCase{SDLK_TAB, engine::Key::Tab}, KeyCase{SDLK_SPACE, engine::Key::Space}}) {
+                    KeyCase{SDLK_TAB, engine::Key::Tab}, KeyCase{SDLK_SPACE, engine::Key::Space},
+                    KeyCase{SDLK_l, engine::Key::L}}) {
     mapper_.beginFrame();
     mapper_.handle(sdltest::KeyEvent(true, k.sdl));
     EXPECT_TRUE(engine::Input::GetKeyDown(k.key)) << SDL_GetKeyName(k.sdl);

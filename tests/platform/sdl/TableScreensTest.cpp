@@ -32,13 +32,32 @@
 #include "table/Dealer.h"
 #include "table/Player.h"
 #include "table/ScoreBoard.h"
+#include "table/TrickHelper.h"
 
 namespace {
 
 // MidDeal to QuitConfirmation: at the table; InGameMenu: the gear's panel;
 // RateUs: the rate-us prompt; StoreToast: its Rate Us clicked on a machine
 // without a browser.
-enum class Moment { MidDeal, Winner, ScoreBoard, QuitConfirmation, InGameMenu, RateUs, StoreToast };
+// TrickMarked: a trick half played, its winning card marked; TrickTaken: a
+// complete trick with the seat that takes it named; LastTrick: the last-trick
+// view open; MindiBanner: the tens banner naming the team that took them;
+// Won, Lost: the result of a won and of a lost deal.
+enum class Moment {
+  MidDeal,
+  Winner,
+  ScoreBoard,
+  QuitConfirmation,
+  InGameMenu,
+  RateUs,
+  StoreToast,
+  TrickMarked,
+  TrickTaken,
+  LastTrick,
+  MindiBanner,
+  Won,
+  Lost
+};
 
 // Every address fails to open.
 class NoBrowser : public engine::ApplicationBackend {
@@ -133,6 +152,20 @@ TEST_P(TableScreens, DISABLED_Write) {
       return s && s->winnerAnimationPopup && s->winnerAnimationPopup->activeInHierarchy();
     BoardManager* b = BoardManager::instance;
     const size_t seats = b ? b->Players.size() : 0;
+    if (shot.moment == Moment::TrickMarked)
+      return b && b->handsPlayed >= 3 && b->currentTrick.size() * 2 >= seats &&
+             b->currentTrick.size() + 1 < seats;
+    if (shot.moment == Moment::MindiBanner)
+      return s && s->mindiTakenAnimation && s->mindiTakenAnimation->activeSelf();
+    if (shot.moment == Moment::TrickTaken) {
+      // The whole trick lies on the table: the caption comes with the next frame.
+      bool landed = b && TrickHelper::instance && b->handsPlayed >= 3 && b->currentTrick.size() == seats;
+      for (size_t k = 1; landed && k <= seats; ++k) landed = TrickHelper::instance->holdsLandedCard(int(k));
+      return landed;
+    }
+    if (shot.moment == Moment::LastTrick || shot.moment == Moment::Won || shot.moment == Moment::Lost)
+      return b && b->handsPlayed >= 4 && Player::instance && Player::instance->isMyTurn() &&
+             !Player::instance->isPlayed;
     return b && Player::instance && b->overlay && !b->overlay->activeSelf() &&
            Player::instance->handCards.size() <= 9 && seats > 0 && b->currentTrick.size() + 2 >= seats &&
            b->currentTrick.size() < seats;
@@ -145,7 +178,20 @@ TEST_P(TableScreens, DISABLED_Write) {
   }
   ASSERT_TRUE(reached);
   // Let the last card land and the effects settle.
-  for (int i = 0; i < (shot.moment == Moment::MidDeal ? 24 : 20); ++i) host->step(1.0 / 30);
+  const int settle = shot.moment == Moment::MidDeal                                            ? 24
+                     : shot.moment == Moment::TrickTaken || shot.moment == Moment::MindiBanner ? 2
+                                                                                               : 20;
+  for (int i = 0; i < settle; ++i) host->step(1.0 / 30);
+  if (shot.moment == Moment::LastTrick) {
+    engine::GameObject::Find("Canvas/LastTrickButton")->GetComponent<engine::Button>()->Click();
+    host->step(1.0 / 30);
+  }
+  if (shot.moment == Moment::Won || shot.moment == Moment::Lost) {
+    ScoreBoard* s = ScoreBoard::instance;
+    s->winnerTeam = shot.moment == Moment::Won ? 1 : 2;
+    s->ShowScoreBoard();
+    for (int i = 0; i < 20; ++i) host->step(1.0 / 30);
+  }
   if (shot.moment == Moment::QuitConfirmation) {
     for (const char* path : {"Canvas/SettingsButton", "Canvas/MenuOverlay/MenuPanel/QuitButton"})
       if (engine::GameObject* g = engine::GameObject::Find(path)) g->GetComponent<engine::Button>()->Click();
@@ -213,7 +259,15 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{2, "rate-us-gujarati.png", Moment::RateUs, "Gujarati"},
         Shot{2, "store-toast.png", Moment::StoreToast},
         Shot{2, "store-toast-hindi.png", Moment::StoreToast, "Hindi"},
-        Shot{2, "store-toast-gujarati.png", Moment::StoreToast, "Gujarati"}),
+        Shot{2, "store-toast-gujarati.png", Moment::StoreToast, "Gujarati"},
+        Shot{2, "trick-marked.png", Moment::TrickMarked},
+        Shot{4, "trick-marked-8-seats.png", Moment::TrickMarked},
+        Shot{4, "trick-taken-8-seats-hindi.png", Moment::TrickTaken, "Hindi"},
+        Shot{2, "trick-taken-gujarati.png", Moment::TrickTaken, "Gujarati"},
+        Shot{3, "last-trick.png", Moment::LastTrick},
+        Shot{4, "last-trick-hindi.png", Moment::LastTrick, "Hindi"},
+        Shot{4, "mindi-banner-8-seats-hindi.png", Moment::MindiBanner, "Hindi"},
+        Shot{2, "won.png", Moment::Won}, Shot{2, "lost.png", Moment::Lost}),
     [](const ::testing::TestParamInfo<Shot>& info) {
       // "table-4-seats.png" -> "table_4_seats"
       std::string name = info.param.file;
