@@ -8,7 +8,6 @@
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
 #include "shell/LocalizationManager.h"
-#include "shell/LocalizationManager.h"
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
