@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "TableSupport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -40,13 +41,7 @@ const platform::sdl::Letterbox kBox = platform::sdl::Letterbox::Fit(1280, 720);
 
 // Seat 2 deals and leads: the human follows, and has greyed cards on some turn.
 void setUpTable() {
-  UserPrefs::Coins = 10000;
-  Dealer::deckCount = 2;
-  Dealer::hasJoker = true;
-  Dealer::dealerPlyayerId = 1;
-  BoardManager::gameMode = Enums::GameMode::Katte;
-  BoardManager::betAmount = 500;
-  engine::Random::seed(21);
+  sdltest::PrepareFollowingTable();
   RegisterGameScene();
   engine::SceneManager::LoadScene("Game");
 }

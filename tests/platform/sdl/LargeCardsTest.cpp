@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "TableSupport.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -33,14 +34,8 @@ struct Hand {
 Hand firstHand(bool large) {
   engine::Engine engine;
   auto previous = engine::Settings::SetStore(std::make_shared<engine::MemorySettingsStore>());
-  UserPrefs::Coins = 10000;
+  sdltest::PrepareFollowingTable();
   UserPrefs::LargeCards = large ? 1 : 0;
-  Dealer::deckCount = 2;
-  Dealer::hasJoker = true;
-  Dealer::dealerPlyayerId = 1;
-  BoardManager::gameMode = Enums::GameMode::Katte;
-  BoardManager::betAmount = 500;
-  engine::Random::seed(21);
   platform::sdl::HostOptions options;
   options.audio = false;
   options.settleSeconds = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "TableSupport.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -30,13 +31,7 @@ class TableClickTest : public ::testing::Test {
   void SetUp() override {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     previous_ = engine::Settings::SetStore(std::make_shared<engine::MemorySettingsStore>());
-    UserPrefs::Coins = 10000;
-    Dealer::deckCount = 2;
-    Dealer::hasJoker = true;
-    Dealer::dealerPlyayerId = 1;  // seat 2 deals and leads: the human follows
-    BoardManager::gameMode = Enums::GameMode::Katte;
-    BoardManager::betAmount = 500;
-    engine::Random::seed(21);
+    sdltest::PrepareFollowingTable();
     platform::sdl::HostOptions options;
     options.audio = false;
     options.settleSeconds = 0;
