@@ -11,6 +11,7 @@
 #include "engine/Settings.h"
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
+#include "support/KeyPress.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -46,19 +47,7 @@ class HandKeyboardTest : public ::testing::Test {
     return false;
   }
 
-  void press(engine::Key key) {
-    engine_.inputHook = [key] {
-      engine::Input::BeginFrame();
-      engine::Input::PressKey(key);
-    };
-    engine_.frame(1.0 / 30);
-    engine_.inputHook = [key] {
-      engine::Input::BeginFrame();
-      engine::Input::ReleaseKey(key);
-    };
-    engine_.frame(1.0 / 30);
-    engine_.inputHook = nullptr;
-  }
+  void press(engine::Key key) { testsupport::PressKey(engine_, key); }
 
   engine::Engine engine_;
   std::shared_ptr<engine::SettingsStore> previous_;

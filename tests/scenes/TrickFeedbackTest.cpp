@@ -19,6 +19,7 @@
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
 #include "shell/LocalizationManager.h"
+#include "support/KeyPress.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/CardModel.h"
@@ -72,19 +73,7 @@ class Table {
     humanPlays();
     frame();
   }
-  void press(engine::Key key) {
-    engine_.inputHook = [key] {
-      engine::Input::BeginFrame();
-      engine::Input::PressKey(key);
-    };
-    engine_.frame(1.0 / 30);
-    engine_.inputHook = [key] {
-      engine::Input::BeginFrame();
-      engine::Input::ReleaseKey(key);
-    };
-    engine_.frame(1.0 / 30);
-    engine_.inputHook = nullptr;
-  }
+  void press(engine::Key key) { testsupport::PressKey(engine_, key); }
   static bool decided() { return ScoreBoard::instance && ScoreBoard::instance->winnerTeam != 0; }
 
  private:
