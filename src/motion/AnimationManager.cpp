@@ -71,6 +71,25 @@ float SmoothStep(float t) {
 // A progress rate that moves t from 0 to 1 in a finite, positive time.
 bool UsableRate(float rate) { return std::isfinite(rate) && rate > 0; }
 
+// The loop of every timed motion: once a frame, at the end of the frame, t
+// grows by the frame's game time × rate and `apply(t)` sets the object (t is
+// 1 or more on the last step); a target destroyed meanwhile stops it quietly.
+// The motion ends in the frame after the one that reached 1. `apply` is kept
+// by value in the sequence's own frame.
+template <class Apply>
+Sequence Tween(MotionTarget target, float rate, Apply apply) {
+  FrameSteps steps;
+  float t = 0;
+  while (t < 1) {
+    co_await engine::WaitForEndOfFrame();
+    if (!target.alive()) co_return;
+    if (!steps.newFrame()) continue;
+    t += engine::Time::deltaTime() * rate;
+    apply(t);
+  }
+  co_await engine::WaitForEndOfFrame();
+}
+
 }  // namespace
 
 AnimationManager::AnimationManager(const AnimationManager& o)
@@ -109,19 +128,11 @@ Sequence AnimationManager::TranslateTo(GameObject* thisTransform, Vec3 endPos, f
     target->setPosition(endPos);
     co_return;
   }
-  FrameSteps steps;
-  float t = 0;
-  while (t < 1) {
-    co_await engine::WaitForEndOfFrame();
-    // Destroyed meanwhile (by anyone): stop quietly.
-    if (!target.alive()) co_return;
-    if (!steps.newFrame()) continue;
-    t += engine::Time::deltaTime() * rate;
-    // The last position is exactly the target, free of rounding in start + (end − start).
+  // The last position is exactly the target, free of rounding in start + (end − start).
+  Sequence move = Tween(target, rate, [target, start, endPos](float t) {
     target->setPosition(t >= 1 ? endPos : start + (endPos - start) * SmoothStep(t));
-  }
-  // The move ends in the frame after the one that reached the target.
-  co_await engine::WaitForEndOfFrame();
+  });
+  co_await std::move(move);
 }
 
 Sequence AnimationManager::TranslateDealerCardTo(GameObject* thisTransform, Vec3 endPos, float value,
@@ -141,17 +152,10 @@ Sequence AnimationManager::Rotation(GameObject* thisTransform, Vec3 degrees, flo
     target->setRotation(end);
     co_return;
   }
-  FrameSteps steps;
-  float t = 0;
-  while (t < 1) {
-    co_await engine::WaitForEndOfFrame();
-    // Destroyed meanwhile: stop quietly.
-    if (!target.alive()) co_return;
-    if (!steps.newFrame()) continue;
-    t += engine::Time::deltaTime() * rate;
+  Sequence turn = Tween(target, rate, [target, start, end](float t) {
     target->setRotation(t >= 1 ? end : Quat::Slerp(start, end, t));
-  }
-  co_await engine::WaitForEndOfFrame();
+  });
+  co_await std::move(turn);
 }
 
 Sequence AnimationManager::RunScaleAnimation(GameObject* target, Vec3 to, float animTime, float delay) {
