@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -14,7 +16,19 @@ struct LogState {
   std::vector<std::pair<int, Log::Listener>> listeners;
 };
 
+// Set while static objects are made, on the thread that starts the program.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
 LogState& state() {
+#ifndef NDEBUG
+  if (std::this_thread::get_id() != kMainThread) {
+    std::fputs(
+        "engine::Log used from a thread other than the main thread: hand the line to the main thread "
+        "through the dispatcher\n",
+        stderr);
+    std::abort();
+  }
+#endif
   static LogState s;
   return s;
 }

@@ -2,6 +2,11 @@
 // The debug log. Every line is always produced and handed to the listeners
 // (tests, the deal trace, the verbose log file); printing to the console can be
 // switched off for the whole app, as the game does at start-up.
+//
+// The log belongs to the main thread (the one that runs the program's start):
+// it takes no lock. Work on another thread hands its line to the main thread
+// through the dispatcher. Debug builds stop the program, with a message saying
+// so, when the log is used from another thread.
 #include <functional>
 #include <string>
 #include <string_view>
