@@ -1,3 +1,10 @@
+// Scene objects. Sections:
+//   [creation and destruction]  Create, templates, cloning (Instantiate), Destroy
+//   [finding]                   by name, path and tag
+//   [activity and hierarchy]    SetActive, parents, sibling order
+//   [transform]                 rectangles, local and world position, rotation, scale
+//   [components]                adding components, messages
+// The affine maps the transforms use are in Math.cpp.
 #include "engine/GameObject.h"
 
 #include <cxxabi.h>
@@ -16,21 +23,6 @@
 namespace engine {
 namespace {
 
-void rotationMatrix(const Quat& q, float m[3][3]) {
-  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-  const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-  const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-  m[0][0] = 1 - 2 * (yy + zz);
-  m[0][1] = 2 * (xy - wz);
-  m[0][2] = 2 * (xz + wy);
-  m[1][0] = 2 * (xy + wz);
-  m[1][1] = 1 - 2 * (xx + zz);
-  m[1][2] = 2 * (yz - wx);
-  m[2][0] = 2 * (xz - wy);
-  m[2][1] = 2 * (yz + wx);
-  m[2][2] = 1 - 2 * (xx + yy);
-}
-
 template <class F>
 void forEachPreOrder(GameObject* g, F&& f) {
   f(g);
@@ -46,66 +38,6 @@ GameObject* findInTree(GameObject* g, std::string_view name) {
 }
 
 }  // namespace
-
-// ---- Affine -------------------------------------------------------------------
-
-namespace {
-
-bool linearIdentity(const float m[3][3]) {
-  return m[0][0] == 1 && m[1][1] == 1 && m[2][2] == 1 && m[0][1] == 0 && m[0][2] == 0 && m[1][0] == 0 &&
-         m[1][2] == 0 && m[2][0] == 0 && m[2][1] == 0;
-}
-
-}  // namespace
-
-Affine Affine::operator*(const Affine& b) const {
-  // Most objects neither turn nor scale: their part of a chain is a shift.
-  if (linearIdentity(m)) {
-    Affine r = b;
-    r.t = {t.x + b.t.x, t.y + b.t.y, t.z + b.t.z};
-    return r;
-  }
-  Affine r;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * b.m[0][j] + m[i][1] * b.m[1][j] + m[i][2] * b.m[2][j];
-  r.t = apply(b.t);
-  return r;
-}
-
-Affine Affine::inverse() const {
-  const float a = m[0][0], b = m[0][1], c = m[0][2], d = m[1][0], e = m[1][1], f = m[1][2], g = m[2][0],
-              h = m[2][1], i = m[2][2];
-  const float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
-  const float det = a * A + b * B + c * C;
-  Affine r;
-  if (std::fabs(det) < 1e-12f) {
-    // A flattened axis (scale 0): invert the plane that is left, leave depth alone.
-    const float det2 = a * e - b * d;
-    if (std::fabs(det2) < 1e-12f) return r;
-    r.m[0][0] = e / det2;
-    r.m[0][1] = -b / det2;
-    r.m[1][0] = -d / det2;
-    r.m[1][1] = a / det2;
-    r.m[0][2] = r.m[1][2] = r.m[2][0] = r.m[2][1] = 0;
-    r.m[2][2] = 1;
-  } else {
-    const float inv = 1.0f / det;
-    r.m[0][0] = A * inv;
-    r.m[0][1] = -(b * i - c * h) * inv;
-    r.m[0][2] = (b * f - c * e) * inv;
-    r.m[1][0] = B * inv;
-    r.m[1][1] = (a * i - c * g) * inv;
-    r.m[1][2] = -(a * f - c * d) * inv;
-    r.m[2][0] = C * inv;
-    r.m[2][1] = -(a * h - b * g) * inv;
-    r.m[2][2] = (a * e - b * d) * inv;
-  }
-  Affine lin = r;
-  lin.t = {};
-  const Vec3 nt = lin.apply(t);
-  r.t = {-nt.x, -nt.y, -nt.z};
-  return r;
-}
 
 // ---- creation and destruction ----------------------------------------------------
 

@@ -69,18 +69,6 @@ class CloneMap {
   Pairs<Component, Component> components_;
 };
 
-struct Affine {
-  float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-  Vec3 t;
-  Vec3 apply(Vec3 v) const {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z + t.x,
-            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + t.y,
-            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z + t.z};
-  }
-  Affine operator*(const Affine& b) const;
-  Affine inverse() const;
-};
-
 class GameObject {
  public:
   ~GameObject();

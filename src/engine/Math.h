@@ -69,4 +69,21 @@ struct Color {
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
+// An affine map of 3D points: a linear part and a shift (an object's
+// transform, or a chain of them).
+struct Affine {
+  float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  Vec3 t;
+  Vec3 apply(Vec3 v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z + t.x,
+            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + t.y,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z + t.z};
+  }
+  Affine operator*(const Affine& b) const;
+  Affine inverse() const;
+};
+
+// The rotation matrix of a unit quaternion.
+void rotationMatrix(const Quat& q, float m[3][3]);
+
 }  // namespace engine
