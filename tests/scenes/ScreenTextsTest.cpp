@@ -30,6 +30,7 @@
 #include "shell/HowToPlay.h"
 #include "shell/LocalizationManager.h"
 #include "shell/LocalizedText.h"
+#include "support/HumanPlay.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -198,12 +199,7 @@ TEST_P(ScreenTexts, TheTableFromTheDealToTheScoreBoardIsInTheLanguage) {
     engine::Time::setTimeScale(1);
     int after = -1;  // steps left once the deal is decided
     for (int i = 0; i < 200000 && after != 0; ++i) {
-      if (Player* p = Player::instance; p && p->isMyTurn() && !(p->isPlayed && !p->hideCard))
-        for (Card* c : p->handCards)
-          if (c->clickable()) {
-            c->OnCardClick();
-            break;
-          }
+      testsupport::PlayFirstClickableCard();
       step();
       if (i % 3 == 0) look();
       if (after < 0 && ScoreBoard::instance && ScoreBoard::instance->winnerTeam != 0) after = 30 * 8;

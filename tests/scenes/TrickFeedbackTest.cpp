@@ -19,6 +19,7 @@
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
 #include "shell/LocalizationManager.h"
+#include "support/HumanPlay.h"
 #include "support/KeyPress.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
@@ -58,14 +59,7 @@ class Table {
   Table& operator=(const Table&) = delete;
 
   // The human plays its first clickable card when it is to act.
-  static void humanPlays() {
-    if (Player* p = Player::instance; p && p->isMyTurn() && !(p->isPlayed && !p->hideCard))
-      for (Card* c : p->handCards)
-        if (c->clickable()) {
-          c->OnCardClick();
-          break;
-        }
-  }
+  static void humanPlays() { testsupport::PlayFirstClickableCard(); }
   // One frame; every fifth is long (0.7 s), so the checks hold with uneven
   // frames.
   void frame() { engine_.frame(++frames_ % 5 == 0 ? 0.7 : 1.0 / 30); }

@@ -29,6 +29,7 @@
 #include "shell/LocalizationManager.h"
 #include "shell/LocalizedText.h"
 #include "shell/Toast.h"
+#include "support/HumanPlay.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -88,12 +89,7 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
     engine::Random::seed(5);
     engine::SceneManager::LoadScene("Game");
     for (int i = 0; i < 30 * 600; ++i) {
-      if (Player* p = Player::instance; p && p->isMyTurn() && !(p->isPlayed && !p->hideCard))
-        for (Card* c : p->handCards)
-          if (c->clickable()) {
-            c->OnCardClick();
-            break;
-          }
+      testsupport::PlayFirstClickableCard();
       step();
       if (ScoreBoard::instance && ScoreBoard::instance->winnerTeam != 0 &&
           ScoreBoard::instance->scoreBoardPopup && ScoreBoard::instance->scoreBoardPopup->activeInHierarchy())

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "SdlTestSupport.h"
@@ -49,6 +50,19 @@ std::optional<DrawItem> drawnItem(const GameObject* g) {
 class RendererTest : public ::testing::Test {
  protected:
   engine::Engine engine_;
+};
+
+// A window-sized offscreen picture with the renderer the window draws with.
+struct Drawing {
+  sdltest::Offscreen out{1280, 720};
+  std::string error;
+  std::unique_ptr<platform::sdl::TextRenderer> text =
+      platform::sdl::TextRenderer::Create(out.renderer, platform::sdl::TextRenderer::kDefaultFontDir, &error);
+  platform::sdl::SpriteCache sprites{out.renderer};
+  std::optional<platform::sdl::Renderer> renderer;
+  Drawing() {
+    if (text) renderer.emplace(out.renderer, sprites, *text);
+  }
 };
 
 TEST_F(RendererTest, WalksInDrawingOrderAndSkipsInactive) {
@@ -143,14 +157,11 @@ TEST_F(RendererTest, ControlsWithoutImagesGetTheirOwnLook) {
 // A refused control is greyed, a card that may not be played shows its own
 // greyed face; neither lets what lies beneath show through.
 TEST_F(RendererTest, ControlsThatCannotBeUsedStayOpaque) {
-  sdltest::Offscreen out(1280, 720);
-  ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
-  std::string error;
-  auto text =
-      platform::sdl::TextRenderer::Create(out.renderer, platform::sdl::TextRenderer::kDefaultFontDir, &error);
-  ASSERT_TRUE(text) << error;
-  platform::sdl::SpriteCache sprites(out.renderer);
-  platform::sdl::Renderer renderer(out.renderer, sprites, *text);
+  Drawing d;
+  ASSERT_NE(d.out.renderer, nullptr) << SDL_GetError();
+  ASSERT_TRUE(d.renderer) << d.error;
+  platform::sdl::Renderer& renderer = *d.renderer;
+  const sdltest::Offscreen& out = d.out;
   GameObject* root = canvas();
   GameObject* under = GameObject::Create("Under", root);
   under->setSize({1920, 1080});
@@ -227,14 +238,11 @@ TEST_F(RendererTest, ParticlesFlyWhilePlayingThenStop) {
 }
 
 TEST_F(RendererTest, DrawsOnlyWhenThePictureChanges) {
-  sdltest::Offscreen out(1280, 720);
-  ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
-  std::string error;
-  auto text =
-      platform::sdl::TextRenderer::Create(out.renderer, platform::sdl::TextRenderer::kDefaultFontDir, &error);
-  ASSERT_TRUE(text) << error;
-  platform::sdl::SpriteCache sprites(out.renderer);
-  platform::sdl::Renderer renderer(out.renderer, sprites, *text);
+  Drawing d;
+  ASSERT_NE(d.out.renderer, nullptr) << SDL_GetError();
+  ASSERT_TRUE(d.renderer) << d.error;
+  platform::sdl::Renderer& renderer = *d.renderer;
+  const sdltest::Offscreen& out = d.out;
 
   GameObject* root = canvas();
   GameObject* block = GameObject::Create("Block", root);
@@ -255,20 +263,18 @@ TEST_F(RendererTest, DrawsOnlyWhenThePictureChanges) {
 }
 
 TEST_F(RendererTest, TurnedSpritesAreDrawnTurnedOnce) {
-  sdltest::Offscreen out(1280, 720);
-  std::string error;
-  auto text =
-      platform::sdl::TextRenderer::Create(out.renderer, platform::sdl::TextRenderer::kDefaultFontDir, &error);
-  ASSERT_TRUE(text) << error;
-  platform::sdl::SpriteCache sprites(out.renderer);
-  platform::sdl::Renderer renderer(out.renderer, sprites, *text);
+  Drawing d;
+  ASSERT_NE(d.out.renderer, nullptr) << SDL_GetError();
+  ASSERT_TRUE(d.renderer) << d.error;
+  platform::sdl::Renderer& renderer = *d.renderer;
+  const sdltest::Offscreen& out = d.out;
   GameObject* root = canvas();
   GameObject* card = picture("Card", root, "face/0/12", {180, 270});
   card->localRotation = engine::Quat::Euler({0, 0, 20});
   ASSERT_TRUE(renderer.draw(kBox, {}, true));
-  const size_t painted = sprites.paintCount();
+  const size_t painted = d.sprites.paintCount();
   ASSERT_TRUE(renderer.draw(kBox, {}, true));
-  EXPECT_EQ(sprites.paintCount(), painted) << "the turned picture is cached";
+  EXPECT_EQ(d.sprites.paintCount(), painted) << "the turned picture is cached";
   // The upright card would end at x = 700; turned 20 degrees its lower right
   // corner reaches past it, and its upper right corner falls short.
   EXPECT_NE(out.pixel(720, 420), kBar);

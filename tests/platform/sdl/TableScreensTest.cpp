@@ -27,6 +27,7 @@
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
+#include "support/HumanPlay.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -83,15 +84,7 @@ void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.file; }
 class TableScreens : public ::testing::TestWithParam<Shot> {};
 
 // Plays the human's first clickable card when it is to act.
-void playHuman() {
-  Player* p = Player::instance;
-  if (!p || !p->isMyTurn() || (p->isPlayed && !p->hideCard)) return;
-  for (Card* c : p->handCards)
-    if (c->clickable()) {
-      c->OnCardClick();
-      return;
-    }
-}
+void playHuman() { testsupport::PlayFirstClickableCard(); }
 
 TEST_P(TableScreens, DISABLED_Write) {
   const char* dir = std::getenv("LR_SCREENSHOT_DIR");
