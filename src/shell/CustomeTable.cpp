@@ -8,9 +8,8 @@
 #include "shell/LocalizationManager.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
+#include "shell/TableChoice.h"
 #include "shell/rules/StakeRules.h"
-#include "table/BoardManager.h"
-#include "table/Dealer.h"
 
 void CustomeTable::Start() {
   if (betCoinSlider) {
@@ -68,11 +67,11 @@ void CustomeTable::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker
       MenuBehavior::instance->notice->SetActive(true);
     return;
   }
-  BoardManager::gameMode = mode;
-  Dealer::deckCount = deck;
-  Dealer::hasJoker = hasJoker;
+  TableChoice::gameMode = mode;
+  TableChoice::deckCount = deck;
+  TableChoice::hasJoker = hasJoker;
   if (betAmt == 0) betAmt = MenuBehavior::chooseBootValue();
-  BoardManager::betAmount = betAmt;
+  TableChoice::betAmount = betAmt;
   SceneController::LoadScene(SceneController::GAME);
   if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
 }

@@ -11,10 +11,9 @@
 #include "services/Admanager.h"
 #include "shell/LocalizationManager.h"
 #include "shell/SceneController.h"
+#include "shell/TableChoice.h"
 #include "shell/Toast.h"
 #include "shell/rules/StakeRules.h"
-#include "table/BoardManager.h"
-#include "table/Dealer.h"
 
 std::string MenuBehavior::StorePage() { return Admanager::url + engine::Application::identifier(); }
 
@@ -129,11 +128,11 @@ void MenuBehavior::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker
     if (notice) notice->SetActive(true);
     return;
   }
-  BoardManager::gameMode = mode;
-  Dealer::deckCount = deck;
-  Dealer::hasJoker = hasJoker;
+  TableChoice::gameMode = mode;
+  TableChoice::deckCount = deck;
+  TableChoice::hasJoker = hasJoker;
   if (betAmt == 0) betAmt = chooseBootValue();
-  BoardManager::betAmount = betAmt;
+  TableChoice::betAmount = betAmt;
   SceneController::LoadScene(SceneController::GAME);
   if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
 }

@@ -12,6 +12,7 @@
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Widgets.h"
+#include "shell/TableChoice.h"
 #include "table/rules/CardValue.h"
 #include "table/rules/Deck.h"
 #include "table/rules/GameMode.h"
@@ -21,9 +22,9 @@ class BoardManager : public engine::Component, public engine::Singleton<BoardMan
  public:
   using ArrangeCardValues = ::ArrangeCardValues;
 
-  // Table configuration, written by the menu; lives for the whole run.
-  static inline Enums::GameMode gameMode = Enums::GameMode::Katte;
-  static inline int32_t betAmount = 0;
+  // Table configuration, chosen in the menu (`TableChoice`).
+  static inline Enums::GameMode& gameMode = TableChoice::gameMode;
+  static inline int32_t& betAmount = TableChoice::betAmount;
 
   engine::GameObject* overlay = nullptr;
   engine::Text* betCoins = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
+#include "shell/TableChoice.h"
 
 class Deck;
 
@@ -29,9 +30,9 @@ class CardDealtEvent {
 
 class Dealer : public engine::Component, public engine::Singleton<Dealer> {
  public:
-  // Table configuration, written by the menu; lives for the whole run.
-  static inline int32_t deckCount = 2;
-  static inline bool hasJoker = true;
+  // Table configuration, chosen in the menu (`TableChoice`).
+  static inline int32_t& deckCount = TableChoice::deckCount;
+  static inline bool& hasJoker = TableChoice::hasJoker;
   // Derived from deckCount when the dealer is created.
   static inline int32_t noOfPlayer = 4;
   // The seat that deals (receives the first card, leads the first trick);
