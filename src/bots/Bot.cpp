@@ -8,13 +8,11 @@
 #include "motion/AnimationManager.h"
 #include "motion/Rotator.h"
 #include "progress/Constants.h"
-#include "progress/UserDP.h"
 #include "shell/LocalizationManager.h"
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
-#include "table/RandomPlayerManager.h"
 #include "table/TableLinks.h"
 #include "table/TableTrace.h"
 #include "table/TrickHelper.h"
@@ -24,33 +22,9 @@ namespace {
 using Anim = AnimationManager;
 }
 
-bool Bot::SortCards::operator()(const Card* a, const Card* b) const { return a->CompareTo(*b) < 0; }
-
 void Bot::Awake() {
   if (chatBox) chatBox->SetActive(false);
   if (turnStatus) turnStatus->SetActive(false);
-}
-
-void Bot::OnEnable() {
-  Dealer::OnCardDealt.add(this, [this] { OnCardDealt(); });
-}
-
-void Bot::OnDisable() { Dealer::OnCardDealt.remove(this); }
-
-void Bot::OnCloned(const engine::CloneMap& map) {
-  map.remap(handTransform);
-  map.remap(playerName);
-  map.remap(playerImage);
-  map.remap(turnStatus);
-  map.remap(groupRing);
-  map.remap(chatBox);
-  map.remap(hiddenCard);
-}
-
-void Bot::updatePlayer(int dp) {
-  const auto& names = RandomPlayerManager::playerNames;
-  if (playerName && dp >= 0 && dp < int(names.size())) playerName->text = names[std::size_t(dp)];
-  if (playerImage) playerImage->sprite = UserDP::getSprite(dp);
 }
 
 void Bot::addCard(CardValue* cv) {
@@ -314,26 +288,4 @@ engine::Sequence Bot::animateHiddenCardOpen() {
 void Bot::addInfo(int suit) {
   if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "Bot.addInfo"))
     helper->knowledge.addInfo(suit, playerId);
-}
-
-void Bot::ShowChatBox(const std::string& msg) {
-  if (!chatBox) return;
-  if (auto* text = chatBox->GetComponentInChildren<engine::Text>(true)) text->text = msg;
-  chatBox->SetActive(true);
-  StartSequence(WaitAndDo(1.25f, [box = chatBox] { box->SetActive(false); }));
-}
-
-engine::Sequence Bot::WaitAndDo(float time, std::function<void()> callback) {
-  co_await engine::WaitForSeconds(time);
-  callback();
-}
-
-void Bot::HideCards() {
-  if (!handTransform) return;
-  auto* group = handTransform->GetComponent<engine::CanvasGroup>();
-  if (!group) return;
-  if (group->alpha == 0.0f)
-    group->alpha = 1.0f;
-  else if (group->alpha == 1.0f)
-    group->alpha = 0.0f;
 }

@@ -5,44 +5,27 @@
 // declaration (hiding a card, turning it over, answering the reveal).
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "bots/rules/BotDecision.h"
-#include "engine/Component.h"
 #include "engine/Sequence.h"
-#include "engine/ui/Widgets.h"
+#include "table/TableSeat.h"
 #include "table/rules/CardValue.h"
 
 class Card;
 
-class Bot : public engine::Component {
+class Bot : public TableSeat {
  public:
-  // Orders two cards by suit, then rank.
-  struct SortCards {
-    bool operator()(const Card* a, const Card* b) const;
-  };
+  Bot() : TableSeat(false) {}
 
-  engine::GameObject* handTransform = nullptr;
-  engine::Text* playerName = nullptr;
-  engine::Image* playerImage = nullptr;
-  engine::GameObject* turnStatus = nullptr;
-  engine::Image* groupRing = nullptr;
-  engine::GameObject* chatBox = nullptr;
-  int32_t playerId = 0;
   std::array<std::vector<Card*>, 5> handCards;
-  engine::GameObject* hiddenCard = nullptr;
-  bool hideCard = false;
-  bool isPlayed = false;
 
-  void updatePlayer(int dp);
-  void addCard(CardValue* cv);
-  void OnCardDealt();
+  void addCard(CardValue* cv) override;
+  void OnCardDealt() override;
   void SortHand();
-  engine::Sequence turnHandler();
+  engine::Sequence turnHandler() override;
   engine::Sequence Play();
   // The card the strategies choose; none when this seat has just asked for
   // the hidden card to be turned over (ThrowHakamCard then plays).
@@ -51,25 +34,19 @@ class Bot : public engine::Component {
   bool isMyTurn() const;
   engine::Sequence showAnimation(engine::GameObject* g);
 
-  engine::Sequence HideCard();
+  engine::Sequence HideCard() override;
   engine::Sequence Hide();
   void OnHideCard(engine::GameObject* g);
-  void OpenHiddenCard();
+  void OpenHiddenCard() override;
   engine::Sequence ThrowHakamCard();
 
   void addInfo(int suit);
-  void ShowChatBox(const std::string& msg);
-  engine::Sequence WaitAndDo(float time, std::function<void()> callback);
-  void HideCards();
 
   // Cards in hand, all suits.
   int cardCount() const;
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   // The hand as the strategies see it (jokers, then Clubs .. Spades, each

@@ -33,8 +33,9 @@ class AnimationManager : public engine::Component, public engine::Singleton<Anim
     Speed = 1,  // the value is a speed in world units per second
   };
 
-  // Scene settings: the coin stack cloned for each seat's stake (with a text
-  // child showing the amount), and the pot where the stakes are collected.
+  // Scene settings the table's stake collection moves with: the coin stack
+  // cloned for each seat's stake (with a text child showing the amount), and
+  // the pot where the stakes are collected.
   engine::GameObject* coinStackTemplate = nullptr;
   engine::GameObject* coinsTransform = nullptr;
 
@@ -59,14 +60,6 @@ class AnimationManager : public engine::Component, public engine::Singleton<Anim
   // After `delay` seconds, changes the local scale straight (uneased) from its
   // value then to `to` over `animTime` seconds.
   engine::Sequence ScaleAnimation(engine::GameObject* target, engine::Vec3 to, float animTime, float delay);
-
-  // The stake collection at the start of a deal: a coin stack showing the
-  // stake rises at every seat and flies to the pot (the last flight is
-  // awaited, the others run on this manager); then the player's coins fall by
-  // the stake once and the pot label shows the stake times the seats.
-  engine::Sequence CollectBootAmount();
-  // The coin flight of seat index i (seat id i + 1) showing `coins`.
-  engine::Sequence ShowBootCollectAnimation(int i, int coins);
 
  protected:
   void Awake() override;

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "bots/Bot.h"
-#include "bots/BotHelper.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -19,7 +17,9 @@
 #include "table/HakamManager.h"
 #include "table/Player.h"
 #include "table/ScoreBoard.h"
+#include "table/SeatRecord.h"
 #include "table/TableLinks.h"
+#include "table/TableSeat.h"
 #include "table/TableTrace.h"
 #include "table/TrickHelper.h"
 #include "table/rules/TableRules.h"
@@ -84,7 +84,7 @@ engine::Sequence BoardManager::StartGame() {
 bool BoardManager::seatCanAct(std::string_view step) const {
   if (!tablelinks::seatObject(Players, currentTurn, step)) return false;
   if (currentTurn == int(Players.size())) return tablelinks::need<Player>("Player", step) != nullptr;
-  return tablelinks::botOfSeat(Players, currentTurn, step) != nullptr;
+  return tablelinks::seatOf(Players, currentTurn, step) != nullptr;
 }
 
 engine::Sequence BoardManager::TurnHandler() {
@@ -92,7 +92,7 @@ engine::Sequence BoardManager::TurnHandler() {
   if (currentTurn == int(Players.size()))
     co_await Player::instance->turnHandler();
   else
-    co_await Players[std::size_t(currentTurn - 1)]->GetComponent<Bot>()->turnHandler();
+    co_await Players[std::size_t(currentTurn - 1)]->GetComponent<TableSeat>()->turnHandler();
   currentTurn = MathUtil::getNextPlayerId(currentTurn, Dealer::noOfPlayer);
 }
 
@@ -101,8 +101,8 @@ engine::Sequence BoardManager::EvaluateTrick() {
   if (engine::Log::HasReceivers()) engine::Log::Write("Trick Winner :" + std::to_string(winner));
   if (TableTrace* trace = TableTrace::sink()) trace->trickEvaluated(handsPlayed + 1, winner, currentTrick);
   currentTurn = winner;
-  if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "BoardManager.EvaluateTrick"))
-    helper->knowledge.firstPid = winner;
+  if (SeatRecord* record = tablelinks::need<SeatRecord>("SeatRecord", "BoardManager.EvaluateTrick"))
+    record->trickLeader(winner);
   handsPlayed += 1;
   if (TrickHelper* area = tablelinks::need<TrickHelper>("TrickHelper", "BoardManager.EvaluateTrick"))
     area->showTrickWinner(winner);
@@ -175,7 +175,7 @@ engine::Sequence BoardManager::HideCard() {
   if (currentTurn == int(Players.size()))
     co_await Player::instance->HideCard();
   else
-    co_await Players[std::size_t(currentTurn - 1)]->GetComponent<Bot>()->HideCard();
+    co_await Players[std::size_t(currentTurn - 1)]->GetComponent<TableSeat>()->HideCard();
   StartSequence(StartGame());
 }
 
@@ -185,8 +185,8 @@ void BoardManager::OpenHiddenCard() {
     if (Player* human = tablelinks::need<Player>("Player", "BoardManager.OpenHiddenCard"))
       human->OpenHiddenCard();
   } else if (hideCardPlayer >= 1 && hideCardPlayer < n) {
-    if (Bot* bot = tablelinks::botOfSeat(Players, hideCardPlayer, "BoardManager.OpenHiddenCard"))
-      bot->OpenHiddenCard();
+    if (TableSeat* seat = tablelinks::seatOf(Players, hideCardPlayer, "BoardManager.OpenHiddenCard"))
+      seat->OpenHiddenCard();
   }
 }
 
@@ -229,7 +229,7 @@ void BoardManager::PauseGame() {
 
 void BoardManager::HideBotsCard() {
   for (size_t i = 0; i + 1 < Players.size(); ++i)
-    if (Bot* bot = Players[i]->GetComponent<Bot>()) bot->HideCards();
+    if (TableSeat* seat = Players[i]->GetComponent<TableSeat>()) seat->HideCards();
 }
 
 void BoardManager::RateUs() {

@@ -92,7 +92,7 @@ class BoardManager : public engine::Component, public engine::Singleton<BoardMan
 
  private:
   // Whether the seat `currentTurn` has its seat object and its Player or
-  // Bot; else the log says what is missing (for `step`).
+  // TableSeat; else the log says what is missing (for `step`).
   bool seatCanAct(std::string_view step) const;
 
   std::unique_ptr<Deck> deck_;

@@ -5,7 +5,6 @@
 #include "table/BoardManager.h"
 #include "table/CardModel.h"
 #include "table/Player.h"
-#include "table/rules/HumanRules.h"
 
 bool Card::isHakam() const { return CV->isHakam(BoardManager::instance ? BoardManager::instance->Hakam : 0); }
 
@@ -38,7 +37,7 @@ void Card::setShaded(bool shaded) {
 }
 
 void Card::applyLook() {
-  const Rgba c = HumanRules::cardColour(playable_);
+  const engine::Color c = cardColour(playable_);
   const float k = shaded_ ? kShade : 1.0f;
   if (cardImage) cardImage->color = engine::Color(c.r * k, c.g * k, c.b * k, c.a);
 }

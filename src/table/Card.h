@@ -32,6 +32,13 @@ class Card : public engine::Component {
   // Bound to the card's button.
   void OnCardClick();
 
+  // The look of a clickable card and of a card that may not be played.
+  static constexpr engine::Color kPlayableColour{1.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr engine::Color kLockedColour{0.7058824f, 0.7058824f, 0.7058824f, 1.0f};
+  static constexpr engine::Color cardColour(bool playable) {
+    return playable ? kPlayableColour : kLockedColour;
+  }
+
   // Clickable (white) or locked (greyed).
   void setPlayable(bool playable);
   bool clickable() const;

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "bots/Bot.h"
-#include "bots/BotHelper.h"
 #include "engine/GameObject.h"
 #include "motion/AnimationManager.h"
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Player.h"
+#include "table/SeatRecord.h"
 #include "table/TableLinks.h"
+#include "table/TableSeat.h"
 #include "table/TableTrace.h"
 #include "table/rules/Deck.h"
 #include "table/rules/TableRules.h"
@@ -57,8 +57,8 @@ engine::GameObject* Dealer::handOfSeat(int seatId) {
     return human ? human->handTransform : nullptr;
   }
   BoardManager* board = tablelinks::need<BoardManager>("BoardManager", step);
-  Bot* bot = board ? tablelinks::botOfSeat(board->Players, seatId, step) : nullptr;
-  return bot ? bot->handTransform : nullptr;
+  TableSeat* seat = board ? tablelinks::seatOf(board->Players, seatId, step) : nullptr;
+  return seat ? seat->handTransform : nullptr;
 }
 
 engine::Sequence Dealer::DistributeToAll() {
@@ -80,7 +80,7 @@ engine::Sequence Dealer::dealCards() {
   if (!board || !human || !anim) co_return;
   const std::vector<int> order = TableRules::dealingOrder(dealerPlyayerId, noOfPlayer);
   for (int seat : order) {
-    Bot* bot = seat == noOfPlayer ? nullptr : tablelinks::botOfSeat(board->Players, seat, step);
+    TableSeat* bot = seat == noOfPlayer ? nullptr : tablelinks::seatOf(board->Players, seat, step);
     if (seat != noOfPlayer && !bot) co_return;
     CardValue* cv = deck->dealCardValue();
     if (bot)
@@ -95,8 +95,8 @@ engine::Sequence Dealer::dealCards() {
     engine::GameObject::Destroy(flying);
   }
   board->currentTurn = dealerPlyayerId;
-  if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", step))
-    helper->knowledge.firstPid = dealerPlyayerId;
+  if (SeatRecord* record = tablelinks::need<SeatRecord>("SeatRecord", step))
+    record->trickLeader(dealerPlyayerId);
   co_await engine::WaitForSeconds(0.2f);
   OnCardDealt.Invoke();
 }

@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "bots/BotHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -18,6 +17,7 @@
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
+#include "table/SeatRecord.h"
 #include "table/TableLinks.h"
 #include "table/TableTrace.h"
 #include "table/TrickHelper.h"
@@ -26,19 +26,11 @@ namespace {
 using Anim = AnimationManager;
 }
 
-bool Player::SortCards::operator()(const Card* a, const Card* b) const { return a->CompareTo(*b) < 0; }
-
 void Player::Awake() {
   if (chatBox) chatBox->SetActive(false);
   if (!MakeSingleton(this)) return;
   if (turnStatus) turnStatus->SetActive(false);
 }
-
-void Player::OnEnable() {
-  Dealer::OnCardDealt.add(this, [this] { OnCardDealt(); });
-}
-
-void Player::OnDisable() { Dealer::OnCardDealt.remove(this); }
 
 void Player::Start() {
   if (playerName) playerName->text = UserPrefs::UserName.get();
@@ -121,8 +113,8 @@ void Player::disableCards() { applyMask(HumanRules::disableCards(handValues()));
 void Player::enableOnlyThis(int suit) { applyMask(HumanRules::enableOnlyThis(handValues(), suit)); }
 
 void Player::addInfo(int suit) {
-  if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "Player.addInfo"))
-    helper->knowledge.addInfo(suit, playerId);
+  if (SeatRecord* record = tablelinks::need<SeatRecord>("SeatRecord", "Player.addInfo"))
+    record->suitMissing(playerId, suit);
 }
 
 engine::Sequence Player::turnHandler() {
@@ -195,20 +187,20 @@ void Player::OnCardClick(engine::GameObject* g) {
   Card* card = g ? g->GetComponent<Card>() : nullptr;
   if (!card || std::find(handCards.begin(), handCards.end(), card) == handCards.end()) return;
   BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Player.OnCardClick");
-  BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "Player.OnCardClick");
-  if (!board || !helper) return;
+  SeatRecord* record = tablelinks::need<SeatRecord>("SeatRecord", "Player.OnCardClick");
+  if (!board || !record) return;
   switch (HumanRules::classifyClick(isMyTurn(), isPlayed, hideCard)) {
     case HumanRules::ClickAction::Play: {
       const bool leads = board->currentTrick.empty();
-      const HumanRules::PlayEffects effects = HumanRules::onCardPlayed(
-          *card->CV, leads, helper->GetMangeliUttr(playerId), board->Hakam, hakamPadvani);
+      const HumanRules::PlayEffects effects =
+          HumanRules::onCardPlayed(*card->CV, leads, record->askedSuit(playerId), board->Hakam, hakamPadvani);
       TableTrace* trace = TableTrace::sink();
       std::string line;
       if (effects.recordMangeliUtter && ((trace && trace->wantsLogLines()) || engine::Log::HasReceivers()))
         line = "User Mangeli Utter: " + std::to_string(card->CV->Suit);
       if (effects.recordMangeliUtter) {
         engine::Log::Write(line);
-        helper->addToMangeliUtter(card->CV->Suit, playerId);
+        record->suitAsked(playerId, card->CV->Suit);
       }
       if (trace)
         trace->cardPlayed(
@@ -348,16 +340,4 @@ engine::Sequence Player::animateHiddenCardOpen() {
           HumanRules::legalCards(handValues(), board->currentTrick, board->Hakam, BoardManager::gameMode)
               .playable);
   }
-}
-
-void Player::ShowChatBox(const std::string& msg) {
-  if (!chatBox) return;
-  if (auto* text = chatBox->GetComponentInChildren<engine::Text>(true)) text->text = msg;
-  chatBox->SetActive(true);
-  StartSequence(WaitAndDo(1.25f, [box = chatBox] { box->SetActive(false); }));
-}
-
-engine::Sequence Player::WaitAndDo(float time, std::function<void()> callback) {
-  co_await engine::WaitForSeconds(time);
-  callback();
 }

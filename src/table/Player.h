@@ -5,58 +5,41 @@
 // in katte mode.
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
-#include "engine/ui/Widgets.h"
+#include "table/TableSeat.h"
 #include "table/rules/CardValue.h"
 #include "table/rules/HumanRules.h"
 
 class Card;
 
-class Player : public engine::Component, public engine::Singleton<Player> {
+class Player : public TableSeat, public engine::Singleton<Player> {
  public:
-  // Orders two cards by suit, then rank.
-  struct SortCards {
-    bool operator()(const Card* a, const Card* b) const;
-  };
+  // isPlayed is true outside the seat's turns (from creation on), so that a
+  // click before the first turn (the dealer's seat in the moment after the
+  // dealing) plays nothing.
+  Player() : TableSeat(true) {}
 
-  engine::GameObject* handTransform = nullptr;
-  engine::GameObject* turnStatus = nullptr;
-  engine::Text* playerName = nullptr;
-  engine::Image* playerImage = nullptr;
-  engine::GameObject* chatBox = nullptr;
   engine::GameObject* hiddenCardTransform = nullptr;
 
   // The hand in display order.
   std::vector<Card*> handCards;
-  int32_t playerId = 0;
-  engine::GameObject* hiddenCard = nullptr;
-  bool hideCard = false;
-  // True outside the seat's turns (from creation on), so that a click before
-  // the first turn (the dealer's seat in the moment after the dealing) plays
-  // nothing.
-  bool isPlayed = true;
   bool hakamPadvani = false;
 
-  void OnCardDealt();
-  void addCard(CardValue* cv);
-  engine::Sequence turnHandler();
+  void OnCardDealt() override;
+  void addCard(CardValue* cv) override;
+  engine::Sequence turnHandler() override;
   void OnCardClick(engine::GameObject* g);
 
   // Trump declaration.
-  engine::Sequence HideCard();
+  engine::Sequence HideCard() override;
   engine::Sequence Hide();
   void OnHideCard(engine::GameObject* g);
-  void OpenHiddenCard();
+  void OpenHiddenCard() override;
   void ChooseHakam(engine::GameObject* g);
 
-  void ShowChatBox(const std::string& msg);
   bool isMyTurn() const;
   bool hasThisSuitCard(int suit) const;
   Card* GetAnyCardThanJoker() const;
@@ -78,8 +61,6 @@ class Player : public engine::Component, public engine::Singleton<Player> {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 
  private:
@@ -96,7 +77,6 @@ class Player : public engine::Component, public engine::Singleton<Player> {
   engine::Sequence showAnimation(engine::GameObject* g);
   engine::Sequence animateHiddenCard(engine::GameObject* g);
   engine::Sequence animateHiddenCardOpen();
-  engine::Sequence WaitAndDo(float time, std::function<void()> callback);
   engine::Sequence playForcedCard();
 
   bool acting_ = false;

@@ -1,12 +1,12 @@
 #include "table/ScoreBoardPlayer.h"
 
-#include "bots/Bot.h"
 #include "engine/GameObject.h"
 #include "shell/LocalizationManager.h"
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
 #include "table/Player.h"
 #include "table/TableLinks.h"
+#include "table/TableSeat.h"
 #include "table/rules/ScoreRules.h"
 
 void ScoreBoardPlayer::OnCloned(const engine::CloneMap& map) {
@@ -26,7 +26,7 @@ void ScoreBoardPlayer::set(int id) {
     }
   } else if (const BoardManager* board =
                  tablelinks::need<BoardManager>("BoardManager", "ScoreBoardPlayer.set")) {
-    if (const Bot* bot = tablelinks::botOfSeat(board->Players, id, "ScoreBoardPlayer.set")) {
+    if (const TableSeat* bot = tablelinks::seatOf(board->Players, id, "ScoreBoardPlayer.set")) {
       fromImage = bot->playerImage;
       fromName = bot->playerName;
     }
@@ -47,6 +47,9 @@ void ScoreBoardPlayer::setCoins(int64_t amt) {
   const int64_t magnitude = amt < 0 ? -amt : amt;
   coins->text = plain.substr(0, plain.size() - std::to_string(magnitude).size()) +
                 LocalizationManager::Number(magnitude);
-  const Rgba c = ScoreRules::seatLineCoinColour(amt);
-  coins->color = engine::Color(c.r, c.g, c.b, c.a);
+  coins->color = coinColour(amt);
+}
+
+engine::Color ScoreBoardPlayer::coinColour(int64_t amount) {
+  return amount >= 0 ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f) : engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
 }

@@ -17,6 +17,8 @@ class ScoreBoardPlayer : public engine::Component {
   void set(int id);
   void activeWinnerRing();
   void setCoins(int64_t amt);
+  // The coins' colour: green for an amount of 0 or more, red below.
+  static engine::Color coinColour(int64_t amount);
 
  protected:
   void OnCloned(const engine::CloneMap& map) override;

@@ -1,17 +1,18 @@
 #include "table/SetupGameBoard.h"
 
-#include "bots/Bot.h"
 #include "engine/GameObject.h"
 #include "motion/AnimationManager.h"
 #include "shell/LocalizationManager.h"
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
+#include "table/BootCollection.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
 #include "table/Player.h"
 #include "table/RandomPlayerManager.h"
 #include "table/ScoreBoard.h"
 #include "table/TableLinks.h"
+#include "table/TableSeat.h"
 #include "table/TableTrace.h"
 #include "table/rules/TableRules.h"
 
@@ -37,7 +38,7 @@ engine::Sequence SetupGameBoard::setUpBoard() {
   AnimationManager* anim =
       tablelinks::need<AnimationManager>("AnimationManager", "SetupGameBoard.setUpBoard");
   if (!anim) co_return;
-  co_await anim->CollectBootAmount();
+  co_await bootcollection::CollectBootAmount(*anim);
   ChooseFirstDealer();
 }
 
@@ -65,7 +66,7 @@ void SetupGameBoard::SpawnBots() {
   for (int i = 0; i < bots && i < int(seats.size()); ++i) {
     engine::GameObject* seat = engine::GameObject::Instantiate(*templateBot, seats[std::size_t(i)]);
     seat->name = "Bot " + std::to_string(i + 1);
-    Bot* bot = seat->GetComponent<Bot>();
+    TableSeat* bot = seat->GetComponent<TableSeat>();
     bot->playerId = i + 1;
     bot->updatePlayer(i < int(dp.size()) ? dp[std::size_t(i)] : 0);
     if (bot->groupRing)
@@ -113,7 +114,7 @@ engine::Sequence SetupGameBoard::DealRandomCard() {
   if (TableTrace* trace = TableTrace::sink()) trace->dealerChosen(Dealer::dealerPlyayerId, true);
   if (Dealer::dealerPlyayerId == n) {
     if (human->turnStatus) human->turnStatus->SetActive(true);
-  } else if (Bot* bot = tablelinks::botOfSeat(board->Players, Dealer::dealerPlyayerId, step);
+  } else if (TableSeat* bot = tablelinks::seatOf(board->Players, Dealer::dealerPlyayerId, step);
              bot && bot->turnStatus) {
     bot->turnStatus->SetActive(true);
   }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "bots/Bot.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "table/TableSeat.h"
 
 namespace tablelinks {
 
@@ -24,11 +24,11 @@ engine::GameObject* seatObject(const std::vector<engine::GameObject*>& players, 
   return nullptr;
 }
 
-Bot* botOfSeat(const std::vector<engine::GameObject*>& players, int seatId, std::string_view step) {
+TableSeat* seatOf(const std::vector<engine::GameObject*>& players, int seatId, std::string_view step) {
   engine::GameObject* seat = seatObject(players, seatId, step);
   if (!seat) return nullptr;
-  if (Bot* bot = seat->GetComponent<Bot>()) return bot;
-  reportMissing(step, "Bot on the seat object \"" + seat->name + "\" of seat " + std::to_string(seatId),
+  if (TableSeat* found = seat->GetComponent<TableSeat>()) return found;
+  reportMissing(step, "TableSeat on the seat object \"" + seat->name + "\" of seat " + std::to_string(seatId),
                 "bot seats are cloned from SetupGameBoard.templateBot, which carries one");
   return nullptr;
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-class Bot;
+class TableSeat;
 namespace engine {
 class GameObject;
 }
@@ -32,7 +32,8 @@ T* need(std::string_view name, std::string_view step) {
 engine::GameObject* seatObject(const std::vector<engine::GameObject*>& players, int seatId,
                                std::string_view step);
 
-// The bot of seat `seatId`, or nullptr after reporting what is missing.
-Bot* botOfSeat(const std::vector<engine::GameObject*>& players, int seatId, std::string_view step);
+// The seat component (TableSeat) of seat `seatId`, or nullptr after
+// reporting what is missing.
+TableSeat* seatOf(const std::vector<engine::GameObject*>& players, int seatId, std::string_view step);
 
 }  // namespace tablelinks

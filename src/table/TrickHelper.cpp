@@ -1,6 +1,5 @@
 #include "table/TrickHelper.h"
 
-#include "bots/Bot.h"
 #include "engine/GameObject.h"
 #include "progress/Constants.h"
 #include "shell/LocalizationManager.h"
@@ -8,6 +7,7 @@
 #include "table/Card.h"
 #include "table/Dealer.h"
 #include "table/Player.h"
+#include "table/TableSeat.h"
 #include "table/rules/TrickRules.h"
 
 namespace {
@@ -60,7 +60,7 @@ std::string TrickHelper::seatName(int pId) {
     // A player without a name is "You".
     if (!plate || plate->text.empty()) return LocalizationManager::Say("you");
   } else if (engine::GameObject* seat = board->Players[std::size_t(pId - 1)]) {
-    if (Bot* bot = seat->GetComponent<Bot>()) plate = bot->playerName;
+    if (TableSeat* bot = seat->GetComponent<TableSeat>()) plate = bot->playerName;
   }
   return plate ? plate->text : std::string();
 }

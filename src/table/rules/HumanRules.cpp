@@ -21,8 +21,6 @@ bool hasNonJoker(Hand hand) {
 
 }  // namespace
 
-Rgba cardColour(bool playable) { return playable ? kPlayableColour : kLockedColour; }
-
 bool hasThisSuitCard(Hand hand, int32_t suit) {
   return std::any_of(hand.begin(), hand.end(), [suit](const CardValue* cv) { return cv->Suit == suit; });
 }

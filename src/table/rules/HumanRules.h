@@ -14,7 +14,6 @@
 
 #include "table/rules/CardValue.h"
 #include "table/rules/GameMode.h"
-#include "table/rules/Rgba.h"
 
 namespace HumanRules {
 
@@ -28,10 +27,6 @@ using Hand = std::span<const CardValue* const>;
 inline constexpr std::string_view kHakamChatMessage = "It's Time For Hakam";
 // The translation-table row of that message.
 inline constexpr std::string_view kHakamChatKey = "chat_hakam";
-// The look of a clickable card and of a card that may not be played.
-inline constexpr Rgba kPlayableColour{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Rgba kLockedColour{0.7058824f, 0.7058824f, 0.7058824f, 1.0f};
-Rgba cardColour(bool playable);
 
 // Whether any hand card has that suit.
 bool hasThisSuitCard(Hand hand, int32_t suit);

@@ -83,10 +83,6 @@ std::string seatLineCoinText(int64_t amount) {
   return amount >= 0 ? "+ " + std::to_string(amount) : std::to_string(amount);
 }
 
-Rgba seatLineCoinColour(int64_t amount) {
-  return amount >= 0 ? Rgba{0.0f, 1.0f, 0.0f, 1.0f} : Rgba{1.0f, 0.0f, 0.0f, 1.0f};
-}
-
 std::string_view teamResultKey(int team, int winnerTeam) {
   return team == winnerTeam ? "result_winner" : "result_loser";
 }

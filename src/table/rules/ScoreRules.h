@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "table/rules/CardValue.h"
-#include "table/rules/Rgba.h"
 
 // One team's tricks (`hand`) and tens won, per suit.
 struct Score {
@@ -78,8 +77,6 @@ int64_t seatLineAmount(int seatId, int winnerTeam, int32_t betAmount);
 bool seatLineWinnerRing(int seatId, int winnerTeam);
 // "+ 500" for an amount of 0 or more, "-500" below.
 std::string seatLineCoinText(int64_t amount);
-// Green for an amount of 0 or more, red below.
-Rgba seatLineCoinColour(int64_t amount);
 
 // The result's texts are rows of the translation table; these name them.
 // "result_winner" ("Winner") or "result_loser" ("Loser") for a team's label.

@@ -30,7 +30,6 @@
 #include "table/HandKeyboard.h"
 #include "table/HandLook.h"
 #include "table/Player.h"
-#include "table/rules/HumanRules.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ class HandLookTest : public ::testing::Test {
 TEST_F(HandLookTest, GreyedCardsAreOpaqueAndThePlayableOnesStandRaised) {
   ASSERT_TRUE(reachGreyedTurn());
   const auto items = platform::sdl::CollectDrawItems(kBox, {});
-  const float grey = HumanRules::kLockedColour.r;
+  const float grey = Card::kLockedColour.r;
   for (const Card* c : Player::instance->handCards) {
     const DrawItem* it = itemOf(items, c->gameObject());
     ASSERT_NE(it, nullptr);

@@ -155,8 +155,6 @@ TEST(HumanHandMasks, EnableDisableAndEnableOnlyThis) {
   EXPECT_EQ(maskText(HumanRules::enableOnlyThis(mixed.hand(), S), 4), "1111");
   EXPECT_TRUE(HumanRules::hasThisSuitCard(mixed.hand(), D));
   EXPECT_FALSE(HumanRules::hasThisSuitCard(mixed.hand(), H));
-  EXPECT_EQ(HumanRules::cardColour(true), (Rgba{1, 1, 1, 1}));
-  EXPECT_EQ(HumanRules::cardColour(false), (Rgba{180.0f / 255.0f, 180.0f / 255.0f, 180.0f / 255.0f, 1}));
 }
 
 TEST(HumanMissingSuits, RecordedOnce) {

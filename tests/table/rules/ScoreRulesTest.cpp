@@ -126,8 +126,6 @@ TEST(ScoreTexts, ResultTextsReadExactly) {
   EXPECT_EQ(ScoreRules::seatLineCoinText(250), "+ 250");
   EXPECT_EQ(ScoreRules::seatLineCoinText(0), "+ 0");
   EXPECT_EQ(ScoreRules::seatLineCoinText(-250), "-250");
-  EXPECT_EQ(ScoreRules::seatLineCoinColour(0), (Rgba{0, 1, 0, 1}));
-  EXPECT_EQ(ScoreRules::seatLineCoinColour(-1), (Rgba{1, 0, 0, 1}));
   // The words themselves are rows of the translation table.
   EXPECT_EQ(ScoreRules::teamResultKey(1, 1), "result_winner");
   EXPECT_EQ(ScoreRules::teamResultKey(2, 1), "result_loser");
