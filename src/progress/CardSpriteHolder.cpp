@@ -2,22 +2,39 @@
 
 #include <string>
 
+#include "content/ThemeCatalogues.h"
+#include "engine/Log.h"
 #include "progress/UserPrefs.h"
+#include "progress/rules/ThemeRules.h"
 
 namespace {
 constexpr int kFacesPerSet = 53;
-constexpr int kFaceSets = 7;
+
+// The choice to show of a kind: the given one, or the first item when it is
+// outside the kind's catalogue.
+int shown(int choice, Enums::ThemeItem kind) {
+  return ThemeRules::ChoiceOrDefault(choice, ThemeCatalogue(kind).size());
+}
+
+// The stored choice of a kind, said in the debug log when it is not shown.
+int stored(int choice, Enums::ThemeItem kind) {
+  const size_t count = ThemeCatalogue(kind).size();
+  if (ThemeRules::CheckedChoice(choice, count)) return choice;
+  engine::Log::Write("The chosen " + std::string(ThemeRules::KindName(kind)) + " " + std::to_string(choice) +
+                     " is not one of the " + std::to_string(count) + ": the first is shown");
+  return 0;
+}
 }  // namespace
 
 void CardSpriteHolder::Awake() {
   if (!MakeSingleton(this)) return;
-  cardFace = UserPrefs::CardFace;
-  cardBack = UserPrefs::CardBack;
+  cardFace = stored(UserPrefs::CardFace, Enums::ThemeItem::CardFace);
+  cardBack = stored(UserPrefs::CardBack, Enums::ThemeItem::CardBack);
+  background = stored(UserPrefs::Background, Enums::ThemeItem::Background);
 }
 
 std::vector<engine::SpriteRef> CardSpriteHolder::GetFaceSprite() {
-  // Sets 1 to 7 are the art's face sets 1 to 6 and then 0.
-  const int set = (cardFace >= 1 && cardFace <= 6 ? cardFace + 1 : 1) % kFaceSets;
+  const int set = ThemeRules::FaceArtSet(shown(cardFace, Enums::ThemeItem::CardFace));
   std::vector<engine::SpriteRef> faces;
   faces.reserve(kFacesPerSet);
   for (int i = 0; i < kFacesPerSet; ++i)
@@ -26,5 +43,5 @@ std::vector<engine::SpriteRef> CardSpriteHolder::GetFaceSprite() {
 }
 
 engine::SpriteRef CardSpriteHolder::GetBackSprite() {
-  return engine::MakeSprite("back/" + std::to_string(cardBack));
+  return engine::MakeSprite("back/" + std::to_string(shown(cardBack, Enums::ThemeItem::CardBack)));
 }

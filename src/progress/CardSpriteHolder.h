@@ -1,7 +1,8 @@
 #pragma once
-// The card art the player chose in the theme shop: the face set and the back.
-// The choices are class-level and follow the shop at once; the holder reads
-// the stored choices when it is created. Sprites are named "face/<art>/<i>"
+// The card art the player chose in the theme shop: the face set, the back and
+// the background. The choices are class-level and follow the shop at once; the
+// holder reads the stored choices when it is created. A choice outside its
+// list shows the first item (and says so in the debug log). Sprites are named "face/<art>/<i>"
 // (set 1 to 7 drawn from the art's sets 1 to 6 and then 0; set 6, the fifth
 // choice, is the four-colour one; i the 53-face order: Clubs 2..Ace,
 // Diamonds, Hearts, Spades, joker) and "back/<i>".
@@ -15,10 +16,11 @@ class CardSpriteHolder : public engine::Component, public engine::Singleton<Card
  public:
   static inline int cardFace = 0;
   static inline int cardBack = 0;
+  static inline int background = 0;
 
   // The chosen face set: cardFace 1 to 6 gives sets 2 to 7, anything else set 1.
   static std::vector<engine::SpriteRef> GetFaceSprite();
-  // The chosen back.
+  // The chosen back; a back that is not in the list gives the first.
   static engine::SpriteRef GetBackSprite();
 
  protected:
