@@ -1,146 +1,36 @@
-// Checks the shape of src/: every folder with code has a README, and each layer
-// includes only what it may. The rules are a table; a broken rule is reported
-// with every offending file and line.
+// Checks the shape of src/: every folder with code has a README, each folder
+// includes only its own layer and lower ones, the folders form no cycle, and
+// the other include rules hold. A breach is reported with its file and line.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
-#include <system_error>
+#include <utility>
 #include <vector>
+
+#include "layers/Layers.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A layer of src/ and what its files must not include. Include targets are
-// written relative to src/ ("engine/Log.h") or as system headers ("SDL2/SDL.h");
-// a quoted include that names a file next to the includer is read as that file.
-struct LayerRule {
-  std::string name;
-  std::vector<std::string> folders;    // under src/
-  std::vector<std::string> forbidden;  // regexes over the include target
-  std::vector<std::string> allowed;    // regexes that lift a forbidden match
-};
-
-void PrintTo(const LayerRule& rule, std::ostream* os) { *os << rule.name; }
-
-const std::string kThirdParty = "^(SDL|curl/|sqlite3|cairo|httplib)";
-const std::string kSubsystems = "^(table|bots|progress|shell|services|motion|scenes|content)/";
-
-const std::vector<LayerRule>& projectRules() {
-  static const std::vector<LayerRule> rules = {
-      {"EngineKnowsNoGameNoPlatform", {"engine"}, {kSubsystems, "^(platform|app)/", kThirdParty}, {}},
-      {"SubsystemsStayOffThePlatform",
-       {"table", "bots", "progress", "shell", "services", "motion", "scenes", "content"},
-       {"^(platform|app)/", kThirdParty},
-       {}},
-      {"TableRulesArePlainValues",
-       {"table/rules"},
-       {"^engine/", kSubsystems},
-       {"^engine/(Random|Log)\\.h$", "^table/rules/"}},
-      {"BotRulesArePlainValues",
-       {"bots/rules"},
-       {"^engine/", kSubsystems},
-       {"^engine/(Random|Log)\\.h$", "^table/rules/", "^bots/rules/"}},
-      {"ShellRulesArePlainValues", {"shell/rules"}, {"^engine/", kSubsystems}, {"^shell/rules/"}},
-      {"PlatformKnowsNoGame", {"platform"}, {kSubsystems, "^app/"}, {}},
-  };
-  return rules;
-}
-
-fs::path sourceDir() {
+fs::path checkoutDir() {
   if (const char* dir = std::getenv("LR_SOURCE_DIR"); dir != nullptr && *dir != '\0') return dir;
   return fs::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
-bool isSourceFile(const fs::path& p) {
-  static const std::set<std::string> extensions = {".h",   ".hpp", ".hh", ".inl",
-                                                   ".ipp", ".cpp", ".cc", ".cxx"};
-  return extensions.count(p.extension().string()) > 0;
-}
-
-std::vector<fs::path> sourceFilesUnder(const fs::path& dir) {
-  std::vector<fs::path> files;
-  if (!fs::is_directory(dir)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    if (entry.is_regular_file() && isSourceFile(entry.path())) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-std::string display(const fs::path& root, const fs::path& p) {
-  return fs::relative(p, root.parent_path()).generic_string();
-}
-
-struct Include {
-  int line;
-  std::string target;
-};
-
-// The #include lines of one file. A quoted include that resolves to a file
-// relative to the includer ("../table/Board.h", "Log.h") is rewritten relative
-// to src/, so that relative paths cannot slip past the rules.
-std::vector<Include> includesOf(const fs::path& srcRoot, const fs::path& file) {
-  static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-  std::vector<Include> found;
-  std::ifstream in(file);
-  std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos || text[first] != '#') continue;
-    std::smatch m;
-    if (!std::regex_search(text, m, directive)) continue;
-    std::string target = m[2].str();
-    if (m[1].str() == "\"") {
-      const fs::path beside = (file.parent_path() / target).lexically_normal();
-      std::error_code ec;
-      if (fs::is_regular_file(beside, ec)) {
-        const fs::path rel = beside.lexically_relative(srcRoot);
-        if (!rel.empty() && *rel.begin() != "..") target = rel.generic_string();
-      }
-    }
-    found.push_back({line, target});
-  }
-  return found;
-}
-
-// "src/engine/Clock.h:4: includes table/Board.h" for each include that breaks the rule.
-std::vector<std::string> violationsOf(const fs::path& srcRoot, const LayerRule& rule) {
-  std::vector<std::regex> forbidden;
-  std::vector<std::regex> allowed;
-  for (const auto& r : rule.forbidden) forbidden.emplace_back(r);
-  for (const auto& r : rule.allowed) allowed.emplace_back(r);
-  const auto matchesAny = [](const std::vector<std::regex>& res, const std::string& s) {
-    return std::any_of(res.begin(), res.end(),
-                       [&](const std::regex& re) { return std::regex_search(s, re); });
-  };
-
-  std::vector<std::string> out;
-  for (const auto& folder : rule.folders) {
-    for (const auto& file : sourceFilesUnder(srcRoot / folder)) {
-      for (const auto& inc : includesOf(srcRoot, file)) {
-        if (matchesAny(forbidden, inc.target) && !matchesAny(allowed, inc.target)) {
-          out.push_back(display(srcRoot, file) + ":" + std::to_string(inc.line) + ": includes " + inc.target);
-        }
-      }
-    }
-  }
-  return out;
-}
-
 std::vector<std::string> foldersWithoutReadme(const fs::path& srcRoot) {
   std::set<std::string> missing;
-  for (const auto& file : sourceFilesUnder(srcRoot)) {
+  for (const auto& file : layers::sourceFilesUnder(srcRoot)) {
     const fs::path dir = file.parent_path();
-    if (!fs::is_regular_file(dir / "README.md")) missing.insert(display(srcRoot, dir) + "/");
+    if (!fs::is_regular_file(dir / "README.md")) {
+      missing.insert("src/" + dir.lexically_relative(srcRoot).generic_string() + "/");
+    }
   }
   return {missing.begin(), missing.end()};
 }
@@ -152,7 +42,7 @@ std::string joinLines(const std::vector<std::string>& lines) {
 }
 
 fs::path projectSrc() {
-  const fs::path src = sourceDir() / "src";
+  const fs::path src = checkoutDir() / "src";
   if (!fs::is_directory(src)) {
     ADD_FAILURE() << src << " not found: run through ctest, or set LR_SOURCE_DIR to the checkout";
   }
@@ -161,100 +51,221 @@ fs::path projectSrc() {
 
 TEST(Layout, EveryFolderWithSourcesHasReadme) {
   const fs::path src = projectSrc();
-  ASSERT_FALSE(sourceFilesUnder(src).empty()) << "no source files under " << src;
+  ASSERT_FALSE(layers::sourceFilesUnder(src).empty()) << "no source files under " << src;
   const auto missing = foldersWithoutReadme(src);
   EXPECT_TRUE(missing.empty()) << "add a README.md (what lives here, what it may include) to:\n"
                                << joinLines(missing);
 }
 
-class LayerIncludes : public ::testing::TestWithParam<LayerRule> {};
+class LayerIncludes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LayerIncludes, IncludeOnlyWhatTheLayerAllows) {
-  const fs::path src = projectSrc();
-  const auto bad = violationsOf(src, GetParam());
-  EXPECT_TRUE(bad.empty()) << GetParam().name << " is broken; move the code or the include:\n"
-                           << joinLines(bad);
+  std::vector<std::string> bad;
+  for (const auto& b : layers::scan(projectSrc()).breaches) {
+    if (b.rule == GetParam()) bad.push_back(b.text());
+  }
+  EXPECT_TRUE(bad.empty()) << GetParam() << " is broken; move the code or the include:\n" << joinLines(bad);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, LayerIncludes, ::testing::ValuesIn(projectRules()),
-                         [](const ::testing::TestParamInfo<LayerRule>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Layout, LayerIncludes, ::testing::ValuesIn(layers::ruleNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// The checks above pass vacuously if the scanner misses includes; this tree
-// holds one breach of each kind next to includes that are allowed.
+TEST(Layout, FoldersFormNoCycle) {
+  std::vector<std::string> cycles;
+  for (const auto& c : layers::scan(projectSrc()).cycles) {
+    std::string path;
+    for (const auto& f : c.path) path += (path.empty() ? "" : " -> ") + f;
+    cycles.push_back(path);
+  }
+  EXPECT_TRUE(cycles.empty()) << "these folders include each other:\n" << joinLines(cycles);
+}
+
+// The checks above pass vacuously if the scanner misses includes: these trees
+// hold breaches of each kind next to includes that are allowed.
 class LayoutCheckerOnFixtureTree : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::path(::testing::TempDir()) / ("lr_layout_" + std::to_string(::getpid()));
     fs::remove_all(root_);
-    src_ = root_ / "src";
-    for (const char* dir : {"engine", "table/rules", "bots/rules", "shell", "platform/core"}) {
-      write(std::string(dir) + "/README.md", "A folder.\n");
-    }
-    write("engine/Clock.h",
-          "#pragma once\n"
-          "#include <vector>\n"
-          "#include \"engine/Log.h\"\n"
-          "// #include \"table/Board.h\"\n"
-          "#include \"table/rules/CardValue.h\"\n");
-    write("engine/Log.h", "#pragma once\n");
-    write("engine/Clock.cpp",
-          "#include \"Log.h\"\n"
-          "  #  include \"../platform/core/Store.h\"\n"
-          "#include <SDL2/SDL.h>\n");
-    write("platform/core/Store.h", "#include <sqlite3.h>\n#include \"engine/Settings.h\"\n");
-    write("platform/core/Store.cpp", "#include \"shell/Toast.h\"\n");
-    write("table/rules/CardValue.h", "#pragma once\n");
-    write("table/rules/Trick.cpp",
-          "#include \"table/rules/CardValue.h\"\n"
-          "#include \"engine/Random.h\"\n"
-          "#include \"engine/Settings.h\"\n"
-          "#include \"bots/rules/Knowledge.h\"\n");
-    write("bots/rules/Knowledge.cpp",
-          "#include \"bots/rules/Knowledge.h\"\n"
-          "#include \"table/rules/CardValue.h\"\n"
-          "#include \"engine/Log.h\"\n"
-          "#include \"bots/BotSeat.h\"\n");
-    write("shell/Toast.cpp", "#include \"engine/Log.h\"\n#include <curl/curl.h>\n");
-    write("shell/menu/Menu.cpp", "#include \"platform/core/Store.h\"\n");
-    write("motion/notes.txt", "no code here\n");
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  void write(const std::string& rel, const std::string& text) {
-    const fs::path p = src_ / rel;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << text;
+  // Files under src/, written as given.
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  static void writeTree(const fs::path& src, const Files& files) {
+    for (const auto& [rel, text] : files) {
+      const fs::path p = src / rel;
+      fs::create_directories(p.parent_path());
+      std::ofstream(p) << text;
+    }
   }
 
-  std::set<std::string> allViolations() const {
-    std::set<std::string> all;
-    for (const auto& rule : projectRules()) {
-      for (const auto& v : violationsOf(src_, rule)) all.insert(rule.name + " " + v);
+  fs::path writeBreachTree() const {
+    const fs::path src = root_ / "src";
+    for (const char* dir : {"engine", "table", "table/rules", "bots", "bots/rules", "shell", "progress",
+                            "progress/panels", "platform/core", "app", "widgets"}) {
+      writeTree(src, {{std::string(dir) + "/README.md", "A folder.\n"}});
     }
-    return all;
+    const Files files = {
+        {"engine/Clock.h",
+         "#pragma once\n"
+         "#include <vector>\n"
+         "#include \"engine/Log.h\"\n"
+         "// #include \"table/Board.h\"\n"
+         "#include \"table/rules/CardValue.h\"\n"},
+        {"engine/Log.h", "#pragma once\n"},
+        {"engine/Clock.cpp",
+         "#include \"Log.h\"\n"
+         "  #  include \"../platform/core/Store.h\"\n"
+         "#include <SDL2/SDL.h>\n"},
+        {"platform/core/Store.h", "#include <sqlite3.h>\n#include \"engine/Settings.h\"\n"},
+        {"platform/core/Store.cpp", "#include \"shell/Toast.h\"\n"},
+        {"table/rules/CardValue.h", "#pragma once\n"},
+        {"table/rules/Trick.cpp",
+         "#include \"table/rules/CardValue.h\"\n"
+         "#include \"engine/Random.h\"\n"
+         "#include \"engine/Settings.h\"\n"
+         "#include \"bots/rules/Knowledge.h\"\n"},
+        {"bots/rules/Knowledge.cpp",
+         "#include \"bots/rules/Knowledge.h\"\n"
+         "#include \"table/rules/CardValue.h\"\n"
+         "#include \"engine/Log.h\"\n"
+         "#include \"bots/BotSeat.h\"\n"},
+        {"shell/Toast.cpp",
+         "#include \"engine/Log.h\"\n"
+         "#include <curl/curl.h>\n"
+         "#include \"table/Board.h\"\n"
+         "#include \"widgets/Button.h\"\n"},
+        {"shell/menu/Menu.cpp", "#include \"platform/core/Store.h\"\n"},
+        {"table/Board.h",
+         "#include \"shell/Toast.h\"\n"
+         "#include \"progress/panels/Wheel.h\"\n"
+         "#include \"rules/CardValue.h\"\n"},
+        {"progress/panels/Wheel.h", "#include \"shell/Toast.h\"\n"},
+        {"progress/Prefs.cpp", "#include \"shell/Toast.h\"\n"},
+        {"bots/Bot.cpp", "#include \"table/Board.h\"\n"},
+        {"app/Main.cpp",
+         "#include <SDL2/SDL.h>\n"
+         "#include \"platform/core/Store.h\"\n"
+         "#include \"bots/Bot.h\"\n"},
+        {"widgets/Button.h", "#include \"engine/Log.h\"\n"},
+        {"motion/notes.txt", "no code here\n"},
+    };
+    writeTree(src, files);
+    return src;
   }
 
   fs::path root_;
-  fs::path src_;
 };
 
-TEST_F(LayoutCheckerOnFixtureTree, ReportsEachForbiddenIncludeWithFileAndLine) {
-  const std::set<std::string> expected = {
-      "EngineKnowsNoGameNoPlatform src/engine/Clock.h:5: includes table/rules/CardValue.h",
-      "EngineKnowsNoGameNoPlatform src/engine/Clock.cpp:2: includes platform/core/Store.h",
-      "EngineKnowsNoGameNoPlatform src/engine/Clock.cpp:3: includes SDL2/SDL.h",
-      "SubsystemsStayOffThePlatform src/shell/Toast.cpp:2: includes curl/curl.h",
-      "SubsystemsStayOffThePlatform src/shell/menu/Menu.cpp:1: includes platform/core/Store.h",
-      "TableRulesArePlainValues src/table/rules/Trick.cpp:3: includes engine/Settings.h",
-      "TableRulesArePlainValues src/table/rules/Trick.cpp:4: includes bots/rules/Knowledge.h",
-      "BotRulesArePlainValues src/bots/rules/Knowledge.cpp:4: includes bots/BotSeat.h",
-      "PlatformKnowsNoGame src/platform/core/Store.cpp:1: includes shell/Toast.h",
+TEST_F(LayoutCheckerOnFixtureTree, ReportsEachBreachWithFileAndLine) {
+  const std::string thirdParty = "(only platform and app use third-party headers)";
+  const std::vector<std::string> expected = {
+      "src/bots/rules/Knowledge.cpp:4: includes bots/BotSeat.h (bots/rules may not use bots)",
+      "src/engine/Clock.cpp:2: includes platform/core/Store.h (engine may not use platform)",
+      "src/engine/Clock.cpp:3: includes SDL2/SDL.h " + thirdParty,
+      "src/engine/Clock.h:5: includes table/rules/CardValue.h (engine may not use table/rules)",
+      "src/platform/core/Store.cpp:1: includes shell/Toast.h (platform uses only engine)",
+      "src/progress/Prefs.cpp:1: includes shell/Toast.h (progress may not use shell)",
+      "src/shell/Toast.cpp:2: includes curl/curl.h " + thirdParty,
+      "src/shell/Toast.cpp:3: includes table/Board.h (shell may not use table)",
+      "src/shell/Toast.cpp:4: includes widgets/Button.h (widgets has no layer)",
+      "src/shell/menu/Menu.cpp:1: includes platform/core/Store.h (shell may not use platform)",
+      "src/table/rules/Trick.cpp:3: includes engine/Settings.h (rules use only Random.h and Log.h of the "
+      "engine)",
+      "src/table/rules/Trick.cpp:4: includes bots/rules/Knowledge.h (table/rules may not use bots/rules)",
+      "src/widgets/Button.h:1: includes engine/Log.h (widgets has no layer)",
   };
-  EXPECT_EQ(allViolations(), expected);
+  std::vector<std::string> found;
+  for (const auto& b : layers::scan(writeBreachTree()).breaches) found.push_back(b.text());
+  EXPECT_EQ(found, expected);
 }
 
 TEST_F(LayoutCheckerOnFixtureTree, ReportsOnlyFoldersThatHoldCodeWithoutReadme) {
-  EXPECT_EQ(foldersWithoutReadme(src_), (std::vector<std::string>{"src/shell/menu/"}));
+  EXPECT_EQ(foldersWithoutReadme(writeBreachTree()), (std::vector<std::string>{"src/shell/menu/"}));
+}
+
+// The lines the build's check prints: the report without its graph.
+std::string problemsOf(const std::string& report) {
+  std::istringstream in(report);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    const bool graph = line.rfind("Includes between", 0) == 0 || line.rfind("No ", 0) == 0 ||
+                       (line.rfind("  ", 0) == 0 && line.rfind("  src/", 0) != 0);
+    if (!graph) out += line + "\n";
+  }
+  return out;
+}
+
+TEST_F(LayoutCheckerOnFixtureTree, PrintsTheGraphItsCyclesAndBreaches) {
+  const std::string graph = "Includes between the folders of src/, lowest layer first:\n";
+  const std::string closing =
+      "The layers are listed, lowest first, in tools/layers/Layers.cpp: move the code or the include.\n";
+  struct Case {
+    std::string name;
+    Files files;
+    std::string report;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"OnlyDownward",
+       {{"engine/Log.h", ""},
+        {"shell/Toast.h", "#include \"engine/Log.h\"\n#include \"Sound.h\"\n"},
+        {"shell/Sound.h", "#include \"shell/Toast.h\"\n"},
+        {"table/Board.h",
+         "#include \"shell/Toast.h\"\n#include \"engine/Log.h\"\n#include \"../shell/Toast.h\"\n"}},
+       graph + "  shell -> engine  1\n  table -> engine  1\n  table -> shell   2\n"
+               "No cycle between folders.\nNo breach.\n",
+       0},
+      {"TwoFolders",
+       {{"engine/Log.h", ""},
+        {"shell/Toast.cpp", "#include \"engine/Log.h\"\n#include \"table/Board.h\"\n"},
+        {"table/Board.h", "#include \"shell/Toast.h\"\n"}},
+       graph +
+           "  shell -> engine  1\n  shell -> table   1  breach\n  table -> shell   1\n"
+           "Cycle among shell, table: shell -> table -> shell\n"
+           "Breaches (1):\n  src/shell/Toast.cpp:2: includes table/Board.h (shell may not use table)\n" +
+           closing,
+       1},
+      {"ShortestCycleThroughTheLowestFolder",
+       {{"motion/Tween.cpp", "#include \"table/Board.h\"\n"},
+        {"shell/Toast.h", "#include \"motion/Tween.h\"\n"},
+        {"table/Board.h", "#include \"shell/Toast.h\"\n#include \"motion/Tween.h\"\n"}},
+       graph +
+           "  motion -> table  1  breach\n  shell -> motion  1\n  table -> motion  1\n  table -> shell   1\n"
+           "Cycle among motion, shell, table: motion -> table -> motion\n"
+           "Breaches (1):\n  src/motion/Tween.cpp:1: includes table/Board.h (motion may not use table)\n" +
+           closing,
+       1},
+      {"SeparateCycles",
+       {{"content/Text.h", "#include \"shell/Lang.h\"\n"},
+        {"shell/Lang.h", "#include \"content/Text.h\"\n"},
+        {"bots/Bot.h", "#include \"table/Board.h\"\n"},
+        {"table/Board.h", "#include \"bots/Bot.h\"\n"}},
+       graph +
+           "  content -> shell  1  breach\n  shell -> content  1\n  table -> bots     1  breach\n"
+           "  bots -> table     1\n"
+           "Cycle among content, shell: content -> shell -> content\n"
+           "Cycle among table, bots: table -> bots -> table\n"
+           "Breaches (2):\n  src/content/Text.h:1: includes shell/Lang.h (content may not use shell)\n"
+           "  src/table/Board.h:1: includes bots/Bot.h (table may not use bots)\n" +
+           closing,
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path checkout = root_ / c.name;
+    writeTree(checkout / "src", c.files);
+    std::ostringstream full;
+    EXPECT_EQ(layers::report(checkout, false, full), c.status);
+    EXPECT_EQ(full.str(), c.report);
+    std::ostringstream problems;
+    EXPECT_EQ(layers::report(checkout, true, problems), c.status);
+    EXPECT_EQ(problems.str(), problemsOf(c.report));
+  }
+  std::ostringstream out;
+  EXPECT_EQ(layers::report(root_ / "OnlyDownward" / "src", true, out), 2)
+      << "src/ itself is not the checkout";
 }
 
 }  // namespace
