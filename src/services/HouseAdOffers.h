@@ -11,9 +11,6 @@ namespace houseoffers {
 
 bool Available(engine::ads::Offer offer);
 void Open(engine::ads::Offer offer);
-// What the coin ads open: the menu that builds the reward panels says whether
-// it can open one now and opens it (empty functions: nothing).
-void SetRewardPanels(std::function<bool()> available, std::function<void()> open);
 // How the main menu's theme shop opens, set by the shop while it exists and
 // cleared (empty) when it goes.
 void SetShopOpener(std::function<void()> open);
