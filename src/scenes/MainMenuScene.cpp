@@ -13,7 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
 #include "progress/UserDP.h"
-#include "progress/UserProfileManager.h"
+#include "progress/panels/UserProfileManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
 #include "services/Admanager.h"

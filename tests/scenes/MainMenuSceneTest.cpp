@@ -11,7 +11,7 @@
 #include "engine/Settings.h"
 #include "engine/ui/Widgets.h"
 #include "progress/UserPrefs.h"
-#include "progress/UserProfileManager.h"
+#include "progress/panels/UserProfileManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"

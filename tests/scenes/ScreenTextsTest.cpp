@@ -22,7 +22,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Widgets.h"
 #include "progress/UserPrefs.h"
-#include "progress/UserProfileManager.h"
+#include "progress/panels/UserProfileManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneWalk.h"

@@ -21,7 +21,7 @@
 #include "engine/Settings.h"
 #include "progress/Constants.h"
 #include "progress/UserPrefs.h"
-#include "progress/UserProfileManager.h"
+#include "progress/panels/UserProfileManager.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/ShellObjects.h"
 #include "services/Admanager.h"

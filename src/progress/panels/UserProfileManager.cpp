@@ -1,4 +1,4 @@
-#include "progress/UserProfileManager.h"
+#include "progress/panels/UserProfileManager.h"
 
 #include "engine/Dispatcher.h"
 #include "engine/Settings.h"
