@@ -75,7 +75,10 @@ Admanager::Admanager()
 
 Admanager::~Admanager() {
   relay_->Detach();
-  if (Instance == this) houseoffers::Remove();
+  if (Instance == this) {
+    houseoffers::Remove();
+    AdCalls::Uninstall(this);
+  }
 }
 
 std::string Admanager::MainStorePrefix(std::string_view host) {
@@ -84,14 +87,6 @@ std::string Admanager::MainStorePrefix(std::string_view host) {
 
 std::string Admanager::SecondStorePrefix(std::string_view host) {
   return "https://" + std::string(host) + "/detail/";
-}
-
-void Admanager::OpenStorePage(const std::string& package) {
-  // Nothing of a scene is held: the report may come after a scene change.
-  engine::Application::OpenURL(url + package, [] {
-    Toast::ShowToast(LocalizationManager::Text(kStorePageUnavailableKey), Toast::POSITION::BOTTOM,
-                     Toast::LENGTH::MEDIUM);
-  });
 }
 
 std::vector<std::string> Admanager::ParseIdList(std::string_view text) {
@@ -127,6 +122,7 @@ void Admanager::readSettings() {
 void Admanager::Awake() {
   if (!MakeSingleton(this)) return;
   engine::SceneManager::DontDestroyOnLoad(gameObject());
+  AdCalls::Install(this);
   houseoffers::Install();
   readSettings();
   // The player's (or the tester's) switch; the remote settings may turn ads
@@ -151,7 +147,7 @@ void Admanager::Awake() {
             ? SecondStorePrefix(engine::Settings::GetString(kSecondStoreHostKey, kDefaultSecondStoreHost))
             : MainStorePrefix(engine::Settings::GetString(kMainStoreHostKey, kDefaultMainStoreHost));
   engine::Log::SetEnabled(false);
-  probe();
+  ProbeConnectivity();
 }
 
 void Admanager::Start() {
@@ -166,15 +162,9 @@ void Admanager::Start() {
 
 // ---- connectivity
 
-bool Admanager::isInternetAvailabel() {
-  const bool held = _isNetAvailable;
-  if (Instance) Instance->probe();
-  return held;
-}
-
 void Admanager::noteInternetAvailable(bool available) { _isNetAvailable = available; }
 
-void Admanager::probe() {
+void Admanager::ProbeConnectivity() {
   if (!gameObject() || !gameObject()->activeInHierarchy()) return;
   StartSequence(checkInternetConnection([](bool available) { _isNetAvailable = available; }));
 }

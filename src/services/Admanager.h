@@ -9,7 +9,9 @@
 // remote ad settings write.
 //
 // One instance lives for the whole run (`Instance`, kept across scene loads);
-// a later one removes its own object. Callers reach it only through
+// a later one removes its own object. The instance is the shell's `AdCalls`
+// while it lives; the app-wide flags below are the shell's state under the
+// advertising's names. Callers reach it only through
 // `Instance` and must allow for none (headless runs and most tests have no
 // advertising): `if (auto* ads = Admanager::Instance) ads->HideBanner();`.
 // Every show call and the banner request are guarded by `Adsenabled` in the
@@ -51,6 +53,7 @@
 #include "engine/Component.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Event.h"
+#include "shell/AdCalls.h"
 
 class SecondaryInterstitialAds;
 class SecondaryRewardedAds;
@@ -58,7 +61,8 @@ class SecondaryReportRelay;
 
 class Admanager : public engine::Component,
                   public engine::Singleton<Admanager>,
-                  public engine::ads::InitializationListener {
+                  public engine::ads::InitializationListener,
+                  public AdCalls {
  public:
   using Callback = std::function<void()>;
 
@@ -99,20 +103,20 @@ class Admanager : public engine::Component,
 
   // ---- app-wide flags, read without an instance
   // Remote switch: callers show no ad while it is false.
-  static inline bool Adsenabled = true;
+  static inline bool& Adsenabled = AdCalls::adsEnabled;
   // The current rewarded show earned its reward; cleared by ShowRewardedvideo.
   static inline bool isrewarded = false;
   // The installed app must be updated or replaced (remote settings).
-  static inline bool isnotUpdated = false;
+  static inline bool& isnotUpdated = AdCalls::needsUpdate;
   // Package the force-update button opens; this app's own from start-up on.
-  static inline std::string updatedpackage;
+  static inline std::string& updatedpackage = AdCalls::updatedPackage;
   // Distributed through the second store rather than the main one.
   static inline bool isSamsung = false;
   // Store prefix of an app page: an app's page is this followed by its
   // package identifier.
-  static inline std::string url = "https://store.lanternrook.example/store/apps/details?id=";
+  static inline std::string& url = AdCalls::storeUrl;
   // Result of the last finished connectivity probe.
-  static inline bool _isNetAvailable = true;
+  static inline bool& _isNetAvailable = AdCalls::internetAvailable;
 
   // ---- primary network
   std::shared_ptr<engine::ads::BannerView> _bannerView;
@@ -170,7 +174,7 @@ class Admanager : public engine::Component,
 
   // The probe result held before this read; starts a new probe when an
   // instance exists (its result is seen by the next read).
-  static bool isInternetAvailabel();
+  static bool isInternetAvailabel() { return AdCalls::InternetAvailable(); }
   // Records a probe result made elsewhere (the start-up screen's).
   static void noteInternetAvailable(bool available);
   // The game's one connectivity probe (Loading::Probe): true when a GET of
@@ -181,14 +185,14 @@ class Admanager : public engine::Component,
   void RequestBanner();
   void ShowBanner();
   void HideBanner();
-  void DestroyBanner();
+  void DestroyBanner() override;
 
   void RequestSplashInterstitial();
   void RequestInterstitial();
   void RequestRewardedvedio();
 
-  void ShowSplashInterstitial(Callback callback = {});
-  void ShowInterstitial(Callback callback = {});
+  void ShowSplashInterstitial(Callback callback = {}) override;
+  void ShowInterstitial(Callback callback = {}) override;
   void ShowRewardedvideo(Callback callback = {});
 
   void DestroySplashInterstitialAd();
@@ -200,11 +204,8 @@ class Admanager : public engine::Component,
   void OnInitializationComplete() override;
   void OnInitializationFailed(engine::ads::InitializationError error, const std::string& message) override;
 
-  // Opens the store page of `package` (`url` followed by it). When the page
-  // cannot be opened the player is told with the toast keyed
-  // kStorePageUnavailableKey, in the chosen language.
-  static void OpenStorePage(const std::string& package);
-  static constexpr const char* kStorePageUnavailableKey = "store_unavailable";
+  // `OpenStorePage(package)` and `kStorePageUnavailableKey` are the shell's
+  // (AdCalls).
 
   // "https://<host>/store/apps/details?id=" and "https://<host>/detail/".
   static std::string MainStorePrefix(std::string_view host);
@@ -235,7 +236,8 @@ class Admanager : public engine::Component,
   void attachInterstitialReactions(const std::shared_ptr<engine::ads::InterstitialAd>& ad);
   void attachRewardedReactions(const std::shared_ptr<engine::ads::RewardedAd>& ad);
   void attachBannerReactions(const std::shared_ptr<engine::ads::BannerView>& view);
-  void probe();
+  // A fresh probe on this kept component (none while it is inactive).
+  void ProbeConnectivity() override;
   void showSecondaryInterstitial();
 
   std::weak_ptr<const engine::Component* const> life_;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "progress/UserPrefs.h"
-#include "services/Admanager.h"
+#include "shell/AdCalls.h"
 #include "shell/LocalizationManager.h"
 #include "shell/MenuBehavior.h"
 #include "shell/SceneController.h"
@@ -73,7 +73,7 @@ void CustomeTable::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker
   if (betAmt == 0) betAmt = MenuBehavior::chooseBootValue();
   TableChoice::betAmount = betAmt;
   SceneController::LoadScene(SceneController::GAME);
-  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
+  if (auto* ads = AdCalls::Installed(); ads && AdCalls::adsEnabled) ads->ShowInterstitial();
 }
 
 void CustomeTable::OnCloned(const engine::CloneMap& map) {

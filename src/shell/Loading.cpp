@@ -8,7 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
-#include "services/Admanager.h"
+#include "shell/AdCalls.h"
 #include "shell/LocalizationManager.h"
 #include "shell/Toast.h"
 
@@ -35,7 +35,7 @@ void Loading::Update() {
 
 void Loading::SendRes() {
   StartSequence(CheckInternetConnection([](bool online) {
-    Admanager::noteInternetAvailable(online);
+    AdCalls::internetAvailable = online;
     if (online)
       Toast::ShowToast(LocalizationManager::Say("welcome"), Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
     else
@@ -64,5 +64,5 @@ engine::Sequence Loading::LoadHomePanel() {
   co_await engine::WaitForSeconds(5.0f);
   engine::SceneManager::LoadScene("MainMenu");
   if (slider_) slider_->SetValue(0.9f);
-  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowSplashInterstitial();
+  if (auto* ads = AdCalls::Installed(); ads && AdCalls::adsEnabled) ads->ShowSplashInterstitial();
 }

@@ -8,14 +8,14 @@
 #include "engine/Time.h"
 #include "progress/StorageHandler.h"
 #include "progress/UserPrefs.h"
-#include "services/Admanager.h"
+#include "shell/AdCalls.h"
 #include "shell/LocalizationManager.h"
 #include "shell/SceneController.h"
 #include "shell/TableChoice.h"
 #include "shell/Toast.h"
 #include "shell/rules/StakeRules.h"
 
-std::string MenuBehavior::StorePage() { return Admanager::url + engine::Application::identifier(); }
+std::string MenuBehavior::StorePage() { return AdCalls::storeUrl + engine::Application::identifier(); }
 
 int32_t MenuBehavior::chooseBootValue() {
   // The balance is held within 32 bits already; the rule works on 32 bits.
@@ -53,12 +53,12 @@ engine::Toggle* MenuBehavior::jokerSwitch(int packs) const {
 }
 
 void MenuBehavior::Start() {
-  if (Admanager::isnotUpdated && ForceUpdatePanel) {
+  if (AdCalls::needsUpdate && ForceUpdatePanel) {
     engine::GameObject* box = ForceUpdatePanel->childCount() > 1 ? ForceUpdatePanel->child(1) : nullptr;
     engine::GameObject* update = box && box->childCount() > 2 ? box->child(2) : nullptr;
     if (auto* button = update ? update->GetComponent<engine::Button>() : nullptr) {
       button->onClick.RemoveAllListeners();
-      button->onClick.AddListener([] { Admanager::OpenStorePage(Admanager::updatedpackage); });
+      button->onClick.AddListener([] { AdCalls::OpenStorePage(AdCalls::updatedPackage); });
     }
     ForceUpdatePanel->SetActive(true);
   }
@@ -70,7 +70,7 @@ void MenuBehavior::Start() {
     deck1WithJoker->interactable = false;
   }
   if (engine::SceneManager::activeSceneName() == SceneController::MAINMENU) showTryMoreAppPopUp(false);
-  if (freeCoins) freeCoins->SetActive(Admanager::Adsenabled && Admanager::isInternetAvailabel());
+  if (freeCoins) freeCoins->SetActive(AdCalls::adsEnabled && AdCalls::InternetAvailable());
 }
 
 void MenuBehavior::OnDeckButtonClick(int choice) {
@@ -134,7 +134,7 @@ void MenuBehavior::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker
   if (betAmt == 0) betAmt = chooseBootValue();
   TableChoice::betAmount = betAmt;
   SceneController::LoadScene(SceneController::GAME);
-  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
+  if (auto* ads = AdCalls::Installed(); ads && AdCalls::adsEnabled) ads->ShowInterstitial();
 }
 
 void MenuBehavior::Update() {
@@ -152,7 +152,7 @@ void MenuBehavior::Update() {
 
 void MenuBehavior::DoExit() {
   exitCount = 0;
-  if (!Admanager::isInternetAvailabel()) {
+  if (!AdCalls::InternetAvailable()) {
     showTryMoreAppPopUp(true);
     return;
   }
@@ -172,7 +172,7 @@ void MenuBehavior::showTryMoreAppPopUp(bool state) {
 }
 
 void MenuBehavior::RateUs() {
-  Admanager::OpenStorePage(engine::Application::identifier());
+  AdCalls::OpenStorePage(engine::Application::identifier());
   UserPrefs::RateUs = 1;
 }
 

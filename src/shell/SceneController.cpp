@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "progress/UserPrefs.h"
-#include "services/Admanager.h"
+#include "shell/AdCalls.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void SceneController::OnSceneLoded(const std::string& sceneName) {
   ChangeBackground();
   if (sceneName == GAME) ChangeTable();
   isLoading = false;
-  if (auto* ads = Admanager::Instance; ads && sceneName == MAINMENU) ads->DestroyBanner();
+  if (auto* ads = AdCalls::Installed(); ads && sceneName == MAINMENU) ads->DestroyBanner();
 }
 
 void SceneController::ChangeBackground() {

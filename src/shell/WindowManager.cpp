@@ -2,7 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/Time.h"
-#include "services/Admanager.h"
+#include "shell/AdCalls.h"
 #include "shell/SceneController.h"
 
 void WindowManager::Update() {
@@ -22,5 +22,5 @@ void WindowManager::DoConfirmQuitNo() {
 void WindowManager::DoConfirmQuitYes() {
   engine::Time::setTimeScale(1);
   SceneController::LoadScene(SceneController::MAINMENU);
-  if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();
+  if (auto* ads = AdCalls::Installed(); ads && AdCalls::adsEnabled) ads->ShowInterstitial();
 }
