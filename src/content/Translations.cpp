@@ -1,5 +1,7 @@
 #include "content/Translations.h"
 
+#include "content/QuestTexts.h"
+
 const std::vector<LocalizationData>& TranslationTable() {
   // Game terms (Katte, Mindi, Mindikot, Hakam) are written in each script, not
   // translated; numbers stay as digits.
@@ -159,5 +161,11 @@ const std::vector<LocalizationData>& TranslationTable() {
       // The human's hand.
       {"your_turn", "Your turn", "आपकी बारी", "તમારો વારો"},
   };
-  return table;
+  // The features that keep their rows in files of their own.
+  static const std::vector<LocalizationData> all = [] {
+    std::vector<LocalizationData> rows = table;
+    for (const std::vector<LocalizationData>& more : {QuestTexts()}) rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+  }();
+  return all;
 }

@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "motion/AnimationManager.h"
 #include "motion/Rotator.h"
-#include "progress/AchievementInterface.h"
+#include "progress/panels/AchievementInterface.h"
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
 #include "shell/SoundManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
-#include "progress/AchievementInterface.h"
+#include "progress/panels/AchievementInterface.h"
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
 #include "shell/LocalizationManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Settings.h"
-#include "progress/AchievementInterface.h"
+#include "progress/panels/AchievementInterface.h"
 
 namespace {
 

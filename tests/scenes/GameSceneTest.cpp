@@ -21,7 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
-#include "progress/AchievementInterface.h"
+#include "progress/panels/AchievementInterface.h"
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
 #include "shell/LocalizationManager.h"
