@@ -32,5 +32,6 @@ struct Piece {
 const std::vector<Piece>& InterfacePieces();  // Interface.cpp
 const std::vector<Piece>& IconPieces();       // Icons.cpp
 const std::vector<Piece>& ShopPieces();       // ShopArt.cpp
+const std::vector<Piece>& QuestPieces();      // QuestArt.cpp
 
 }  // namespace platform::art
