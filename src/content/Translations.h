@@ -7,6 +7,6 @@
 // code composes it, e.g. "reward_message" + " " + amount.
 #include <vector>
 
-#include "shell/LocalizationData.h"
+#include "content/LocalizationData.h"
 
 const std::vector<LocalizationData>& TranslationTable();

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "content/LocalizationData.h"
 #include "engine/Component.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Event.h"
-#include "shell/LocalizationData.h"
 
 namespace Enums {
 

@@ -28,6 +28,7 @@
 #include "services/FakeAdNetworks.h"
 #include "services/SecondaryInterstitialAds.h"
 #include "services/SecondaryRewardedAds.h"
+#include "shell/AdCalls.h"
 #include "shell/Loading.h"
 #include "shell/MenuBehavior.h"
 #include "shell/ShellFixture.h"
@@ -444,6 +445,7 @@ TEST_F(AdmanagerTest, CreationAppliesTheAppWideSettingsAndKeepsOneInstanceForThe
   Admanager::updatedpackage = "";
   Admanager* ads = start();
   EXPECT_EQ(Admanager::Instance, ads);
+  EXPECT_EQ(AdCalls::Installed(), ads) << "the shell's ad calls";
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
   EXPECT_TRUE(engine::Application::screenNeverSleeps());
   EXPECT_FALSE(engine::Log::Enabled());
@@ -460,12 +462,15 @@ TEST_F(AdmanagerTest, CreationAppliesTheAppWideSettingsAndKeepsOneInstanceForThe
   step();
   EXPECT_EQ(GameObject::Find("SecondAdmanager"), nullptr) << "a second one removes itself";
   EXPECT_EQ(Admanager::Instance, ads);
+  EXPECT_EQ(AdCalls::Installed(), ads) << "and leaves the first installed";
   engine::SceneManager::Register("Elsewhere", [] {});
   engine::SceneManager::LoadScene("Elsewhere");
   step();
   step();
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Elsewhere");
   EXPECT_EQ(Admanager::Instance, ads) << "kept across the load";
+  GameObject::DestroyImmediate(ads->gameObject());
+  EXPECT_EQ(AdCalls::Installed(), nullptr) << "the shell shows no ad once the advertising has gone";
 }
 
 TEST_F(AdmanagerTest, TestAdsPutTheFirstTestIdOfEachFormatInItsList) {
