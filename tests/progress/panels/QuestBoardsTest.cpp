@@ -2,6 +2,8 @@
 // rows against their records, claims, the day check and today's draw.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "progress/panels/AchievementInterface.h"
 #include "progress/panels/AchievemetItem.h"
 #include "progress/panels/DailyQuest.h"
+#include "progress/panels/DailyReward.h"
 #include "progress/rules/QuestRules.h"
 #include "shell/ShellFixture.h"
 
@@ -46,6 +49,33 @@ std::vector<Achievement> pool() {
   for (int i = 0; i < 8; ++i) list.push_back(def("q" + std::to_string(i), 5));
   return list;
 }
+
+// A store that remembers which keys each durable step wrote.
+class StepStore final : public engine::SettingsStore {
+ public:
+  std::optional<Value> get(std::string_view key) const override { return memory_.get(key); }
+  void set(std::string_view key, const Value& value) override {
+    memory_.set(key, value);
+    if (depth_ == 0) steps.push_back({});
+    steps.back().insert(std::string(key));
+  }
+  void remove(std::string_view key) override { memory_.remove(key); }
+  void beginBatch() override {
+    if (depth_++ == 0) steps.push_back({});
+  }
+  void endBatch() override { --depth_; }
+  // The step that wrote `key` last.
+  const std::set<std::string>* stepOf(const std::string& key) const {
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+      if (it->count(key)) return &*it;
+    return nullptr;
+  }
+  std::vector<std::set<std::string>> steps;
+
+ private:
+  engine::MemorySettingsStore memory_;
+  int depth_ = 0;
+};
 
 class QuestBoardsTest : public ShellTest {
  protected:
@@ -219,6 +249,31 @@ TEST_F(QuestBoardsTest, TheDayCheckComparesWholeDatesAndAClockMovedBackIsNoNewDa
   engine::Calendar::advance(86400);
   DailyQuest* q = board<DailyQuest>(pool());
   EXPECT_TRUE(q->isNewDay);
+}
+
+TEST_F(QuestBoardsTest, ClaimsWriteTheirCoinsAndWhatTheyPayForInOneDurableStep) {
+  auto store = std::make_shared<StepStore>();
+  auto previous = Settings::SetStore(store);
+  UserPrefs::Coins = 1000;
+  AchievementInterface* b = board<AchievementInterface>({def("won50", 1, 500)});
+  AchievementInterface::Increment("won50");
+  row(b, "won50")->claim->Click();
+  const std::set<std::string>* claimStep = store->stepOf("won50");
+  ASSERT_NE(claimStep, nullptr);
+  EXPECT_TRUE(claimStep->count(std::string(UserPrefs::Coins.key()))) << "the claim's record and its coins";
+
+  GameObject* g = GameObject::Create("Calendar");
+  auto* calendar = g->AddComponent<DailyRewardCalendar>();
+  calendar->days = {{250, "calendar/coins-1"}};
+  g->AddComponent<DailyRewardHandler>()->calendar = calendar;
+  step();
+  calendar->Claim();
+  EXPECT_EQ(UserPrefs::Coins, 1750);
+  const std::set<std::string>* day = store->stepOf(DailyRewardCalendar::kLastClaimKey);
+  ASSERT_NE(day, nullptr);
+  EXPECT_TRUE(day->count(std::string(UserPrefs::Coins.key()))) << "the day's claim and its coins";
+  EXPECT_TRUE(day->count(DailyRewardCalendar::kDayKey));
+  Settings::SetStore(previous);
 }
 
 }  // namespace
