@@ -33,7 +33,18 @@ void DailyQuest::drawToday() {
   engine::Settings::SetString(QuestList, QuestRules::ListText(drawn));
 }
 
+bool DailyQuest::HasClaimable() const {
+  if (started_) return anyClaimable(TodayQuest);
+  if (engine::Settings::GetInt(LastDayQuest) != daystamps::TodayStamp()) return false;
+  const QuestRules::ParsedList stored =
+      QuestRules::ParseList(engine::Settings::GetString(QuestList), int32_t(achivement.size()));
+  std::vector<AchievementSystem::Achievement> today;
+  for (int32_t p : stored.positions) today.push_back(achivement[size_t(p)]);
+  return anyClaimable(today);
+}
+
 void DailyQuest::Start() {
+  started_ = true;
   TodayQuest.clear();
   {
     // The day, the draw and the wind-back are kept together or not at all.

@@ -24,7 +24,9 @@ class DailyQuest : public AchievementInterface {
 
   void SetUpQuest() { buildBoard(TodayQuest); }
   void UpdateQuest() { SetUpQuest(); }
-  bool HasClaimable() const override { return anyClaimable(TodayQuest); }
+  // Before the first frame (the menu's badges look as they are built), the
+  // stored draw of today, if today has been checked already.
+  bool HasClaimable() const override;
 
  protected:
   void Awake() override { makeShared(instance, this); }
@@ -37,4 +39,5 @@ class DailyQuest : public AchievementInterface {
  private:
   bool checkDay();
   void drawToday();
+  bool started_ = false;
 };
