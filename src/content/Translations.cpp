@@ -1,6 +1,7 @@
 #include "content/Translations.h"
 
 #include "content/QuestTexts.h"
+#include "content/RewardTexts.h"
 #include "content/ShopTexts.h"
 
 const std::vector<LocalizationData>& TranslationTable() {
@@ -165,7 +166,7 @@ const std::vector<LocalizationData>& TranslationTable() {
   // The features that keep their rows in files of their own.
   static const std::vector<LocalizationData> all = [] {
     std::vector<LocalizationData> rows = table;
-    for (const std::vector<LocalizationData>& more : {QuestTexts(), ShopTexts()}) rows.insert(rows.end(), more.begin(), more.end());
+    for (const std::vector<LocalizationData>& more : {QuestTexts(), RewardTexts(), ShopTexts()}) rows.insert(rows.end(), more.begin(), more.end());
     return rows;
   }();
   return all;

@@ -38,7 +38,8 @@ Stages CheckedStages(const std::vector<int32_t>& rewards, const std::vector<int3
 Stage CheckedStage(int32_t stored) {
   if (stored >= 0 && stored < kStages) return {stored, ""};
   const int32_t stage = stored < 0 ? 0 : kStages - 1;
-  return {stage, "stored chest stage " + std::to_string(stored) + " is not 0 to 5: stage " + std::to_string(stage)};
+  return {stage,
+          "stored chest stage " + std::to_string(stored) + " is not 0 to 5: stage " + std::to_string(stage)};
 }
 
 int32_t NextStage(int32_t stage) { return std::clamp(stage + 1, 0, kStages - 1); }

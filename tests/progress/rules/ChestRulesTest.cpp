@@ -1,8 +1,8 @@
-#include "progress/rules/ChestRules.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "progress/rules/ChestRules.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ TEST(ChestRules, StoredStagesOutsideTheSixReadAsTheNearestAndSaySo) {
     int32_t stage;
     bool problem;
   };
-  const Case cases[] = {{0, 0, false}, {3, 3, false}, {5, 5, false}, {6, 5, true},
+  const Case cases[] = {{0, 0, false},   {3, 3, false}, {5, 5, false},       {6, 5, true},
                         {1000, 5, true}, {-1, 0, true}, {INT32_MIN, 0, true}};
   for (const Case& c : cases) {
     const ChestRules::Stage s = ChestRules::CheckedStage(c.stored);

@@ -1,10 +1,10 @@
-#include "progress/rules/WheelRules.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <vector>
+
+#include "progress/rules/WheelRules.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ TEST(WheelRules, ARestAHairBesideASectorOrWholeTurnsAwayReadsTheSameSector) {
     int prize;
   };
   const Case cases[] = {
-      {-29.999f, 11}, {-30.001f, 11}, {-0.0f, 0},     {0.002f, 0},   {-359.999f, 0}, {-360, 0},
-      {-329.99f, 1},  {-330.01f, 1},  {-1830, 11},    {-2160, 0},    {30, 1},        {-14.9f, 0},
-      {-15.1f, 11},   {-345.1f, 0},   {-344.9f, 1},
+      {-29.999f, 11}, {-30.001f, 11}, {-0.0f, 0},    {0.002f, 0},  {-359.999f, 0},
+      {-360, 0},      {-329.99f, 1},  {-330.01f, 1}, {-1830, 11},  {-2160, 0},
+      {30, 1},        {-14.9f, 0},    {-15.1f, 11},  {-345.1f, 0}, {-344.9f, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(WheelRules::PrizeIndexAt(c.angle), c.prize) << c.angle;
 }
