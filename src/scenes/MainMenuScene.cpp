@@ -16,6 +16,7 @@
 #include "progress/panels/UserProfileManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
+#include "scenes/WheelChestPanels.h"
 #include "services/Admanager.h"
 #include "shell/CustomeTable.h"
 #include "shell/HowToPlay.h"
@@ -540,6 +541,7 @@ void BuildMainMenuScene() {
   Settings* settings = nullptr;
   GameObject* settingsLayer = buildSettings(canvas, settings);
   buildTopBar(canvas, profile, sounds, settingsLayer, settings, menu);
+  BuildWheelAndChest(canvas);
   settingsLayer->SetAsLastSibling();
   settingsLayer->SetActive(false);
 

@@ -10,6 +10,15 @@ namespace {
 
 using engine::ads::Offer;
 
+std::function<bool()>& rewardsAvailable() {
+  static std::function<bool()> f;
+  return f;
+}
+std::function<void()>& rewardsOpen() {
+  static std::function<void()> f;
+  return f;
+}
+
 std::function<void()>& shopOpener() {
   static std::function<void()> open;
   return open;
@@ -38,7 +47,7 @@ bool Available(Offer offer) {
     case Offer::Shop:
       return settledMenu() && shopOpener();
     case Offer::FreeCoins:
-      return false;
+      return settledMenu() && rewardsAvailable() && rewardsAvailable()();
   }
   return false;
 }
@@ -56,7 +65,14 @@ void Open(Offer offer) {
     for (engine::GameObject* p :
          {menu->deck1Options, menu->deck2Options, menu->deck3Options, menu->deck4Options})
       if (p) p->SetActive(false);
+  } else if (offer == Offer::FreeCoins && rewardsOpen()) {
+    rewardsOpen()();
   }
+}
+
+void SetRewardPanels(std::function<bool()> available, std::function<void()> open) {
+  rewardsAvailable() = std::move(available);
+  rewardsOpen() = std::move(open);
 }
 
 void SetShopOpener(std::function<void()> open) { shopOpener() = std::move(open); }

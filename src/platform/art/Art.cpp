@@ -43,7 +43,7 @@ std::optional<int> indexAfter(std::string_view name, std::string_view prefix, in
 }
 
 const Piece* findPiece(std::string_view name) {
-  for (const auto* list : {&InterfacePieces(), &IconPieces(), &ShopPieces(), &QuestPieces()}) {
+  for (const auto* list : {&InterfacePieces(), &IconPieces(), &ShopPieces(), &QuestPieces(), &RewardPieces()}) {
     for (const Piece& p : *list) {
       if (name == p.name) return &p;
     }
@@ -117,7 +117,7 @@ std::vector<std::string> KnownSprites() {
   for (int i = 0; i < kBackgrounds; ++i) names.push_back("background/" + std::to_string(i));
   for (int i = 0; i < kTables; ++i) names.push_back("table/" + std::to_string(i));
   for (int i = 0; i < kAvatars; ++i) names.push_back("avatar/" + std::to_string(i));
-  for (const auto* list : {&InterfacePieces(), &IconPieces(), &ShopPieces(), &QuestPieces()}) {
+  for (const auto* list : {&InterfacePieces(), &IconPieces(), &ShopPieces(), &QuestPieces(), &RewardPieces()}) {
     for (const Piece& p : *list) names.emplace_back(p.name);
   }
   return names;

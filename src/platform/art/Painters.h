@@ -33,5 +33,6 @@ const std::vector<Piece>& InterfacePieces();  // Interface.cpp
 const std::vector<Piece>& IconPieces();       // Icons.cpp
 const std::vector<Piece>& ShopPieces();       // ShopArt.cpp
 const std::vector<Piece>& QuestPieces();      // QuestArt.cpp
+const std::vector<Piece>& RewardPieces();     // RewardArt.cpp
 
 }  // namespace platform::art
