@@ -101,6 +101,7 @@ void FortuneWheelManager::TurnWheel() {
   finalAngle = WheelRules::FinalAngle(drawn);
   const int32_t prize = prizeAt(WheelRules::PrizeIndexForDraw(drawn));
   isStarted = true;
+  StartSequence(turn());
   startCountUp();
   isSpinAvailable = false;
   showButtons();
@@ -120,9 +121,16 @@ int32_t FortuneWheelManager::prizeAt(int index) {
   return rewardAmout[size_t(index)];
 }
 
-void FortuneWheelManager::Update() {
+engine::Sequence FortuneWheelManager::turn() {
+  while (isStarted) {
+    co_await engine::WaitForFrame();
+    advance(engine::Time::deltaTime());
+  }
+}
+
+void FortuneWheelManager::advance(float seconds) {
   if (!isStarted) return;
-  currentLerpRotationTime += engine::Time::deltaTime();
+  currentLerpRotationTime += seconds;
   if (currentLerpRotationTime > WheelRules::kSpinSeconds) {
     currentLerpRotationTime = WheelRules::kSpinSeconds;
     isStarted = false;
@@ -146,8 +154,7 @@ void FortuneWheelManager::GiveAwardByAngle() {
   }
   if (decided != prizeAt(index))
     engine::Log::Write("FortuneWheel: sector " + std::to_string(index) + " shows " +
-                       std::to_string(prizeAt(index)) + ", the spin decided " +
-                       std::to_string(decided));
+                       std::to_string(prizeAt(index)) + ", the spin decided " + std::to_string(decided));
   RewardCoins(decided);
 }
 

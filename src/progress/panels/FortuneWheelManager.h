@@ -74,7 +74,6 @@ class FortuneWheelManager : public engine::Component, public engine::Singleton<F
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
@@ -83,6 +82,10 @@ class FortuneWheelManager : public engine::Component, public engine::Singleton<F
   // entries since the wheel started is replaced by the game's prizes first.
   int32_t prizeAt(int index);
   void setAngle(float degrees);
+  // The spin, frame by frame, as a sequence: the menu draws no frames for
+  // the wheel while it stands still.
+  engine::Sequence turn();
+  void advance(float seconds);
   void startCountUp();
   // Pays a prize stored by a spin that did not end in this run.
   void payUnfinishedSpin();
