@@ -14,6 +14,7 @@
 #include "engine/ui/Widgets.h"
 #include "progress/UserDP.h"
 #include "progress/panels/UserProfileManager.h"
+#include "scenes/QuestPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
 #include "scenes/WheelChestPanels.h"
@@ -542,6 +543,7 @@ void BuildMainMenuScene() {
   GameObject* settingsLayer = buildSettings(canvas, settings);
   buildTopBar(canvas, profile, sounds, settingsLayer, settings, menu);
   BuildWheelAndChest(canvas);
+  BuildQuestPanels(canvas);
   settingsLayer->SetAsLastSibling();
   settingsLayer->SetActive(false);
 
