@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -375,20 +376,39 @@ TEST_F(WheelChestTest, AChestWithShortStageListsRunsOnTheDefaultStages) {
   EXPECT_EQ(UserPrefs::Coins, 1400);
 }
 
-TEST_F(WheelChestTest, TheCoinBurstStopsWhenCollectingEndsEvenWithoutAnInterstitial) {
-  // Ads on, but no interstitial was ever loaded: its callback never runs.
+TEST_F(WheelChestTest, TheCoinBurstStopsWhenCollectingEndsWithOrWithoutAnInterstitial) {
+  // Ads on; either no interstitial was ever loaded (its callback never runs)
+  // or one is shown two seconds after the collection and then closed.
   Admanager::Adsenabled = true;
-  load();
-  run(60, 1.0);
-  ASSERT_TRUE(chest()->canCollect);
-  chest()->Panel->SetActive(true);
-  chest()->OnCollectTreaure();
-  EXPECT_TRUE(chest()->coinExplosion->playing());
-  run(2.2);
-  EXPECT_FALSE(chest()->coinExplosion->gameObject()->activeSelf());
-  EXPECT_FALSE(chest()->coinExplosion->playing());
-  EXPECT_TRUE(chest()->Panel->activeSelf()) << "the window waits for the player";
-  EXPECT_TRUE(chest()->closeWindowButton->activeSelf());
+  for (bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded ? "an interstitial" : "none loaded");
+    primary->filling = loaded ? std::set<std::string>{"i1"} : std::set<std::string>{};
+    MagicChest::elapsedTime = 0;
+    engine::Settings::SetInt(MagicChest::kStageKey, 0);
+    load("Elsewhere");
+    load();
+    run(60, 1.0);
+    ASSERT_TRUE(chest()->canCollect);
+    chest()->Panel->SetActive(true);
+    chest()->OnCollectTreaure();
+    EXPECT_TRUE(chest()->coinExplosion->playing());
+    run(2.2);
+    EXPECT_FALSE(chest()->coinExplosion->gameObject()->activeSelf());
+    EXPECT_FALSE(chest()->coinExplosion->playing());
+    if (!loaded) {
+      EXPECT_TRUE(chest()->Panel->activeSelf()) << "the window waits for the player";
+      EXPECT_TRUE(chest()->closeWindowButton->activeSelf());
+      continue;
+    }
+    std::shared_ptr<fakeads::FakeInterstitial> shown;
+    for (const auto& ad : primary->interstitials)
+      if (ad->shows) shown = ad;
+    ASSERT_NE(shown, nullptr) << "an interstitial two seconds after collecting";
+    EXPECT_TRUE(chest()->Panel->activeSelf()) << "under the ad";
+    shown->close();
+    run(0.2);
+    EXPECT_FALSE(chest()->Panel->activeSelf()) << "closed with the ad";
+  }
 }
 
 // ---- every payment once
