@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core xvfb xauth ca-certificates
+  debootstrap lintian desktop-file-utils appstream file
 )
 
 missing=()

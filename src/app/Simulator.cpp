@@ -16,6 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlayerData.h"
+#include "app/Usage.h"
 #include "engine/Settings.h"
 #include "platform/core/SqliteSettingsStore.h"
 
@@ -39,26 +40,6 @@ double peakRssMB() {
 }
 
 }  // namespace
-
-std::string SimulateUsage() {
-  return "usage: lanternrook simulate [options]\n"
-         "  --deals N            deals to play (default 1)\n"
-         "  --packs 1..4         packs at the table: 1 or 2 seat four, 3 six, 4 eight (default 2)\n"
-         "  --joker, --no-joker  jokers in the stock (default: jokers)\n"
-         "  --mode hide|katte    how the trump is fixed (default katte)\n"
-         "  --stake S            stake per seat (default 500)\n"
-         "  --coins C            starting balance, restored when it cannot pay the stake (default 10000)\n"
-         "  --seed S             seed of the run: the same seed and options give the same trace\n"
-         "  --trace FILE         write every deal as JSON lines to FILE (- for stdout)\n"
-         "  --human bot|random   the human's seat clicks the strategies' card or a random one (default bot)\n"
-         "  --store PATH         play against the SQLite settings store at PATH (default: in memory)\n"
-         "  --stats              add the peak resident memory and the frames per deal to the summary\n"
-         "  --frames steady|irregular  frames that go to the next wake-up, or long uneven ones\n"
-         "                       (0.05 to 0.8 s, one in four 0.8 to 3 s, from the seed; default steady)\n"
-         "  --draw-every-deal    every deal draws its dealer by high card (default: only the first)\n"
-         "Prints a JSON summary; exits 1 when a deal stalled or broke a check, 2 on bad options or when\n"
-         "the trace or the summary cannot be written.\n";
-}
 
 bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& out, std::string& error) {
   SimulationConfig& c = out.config;

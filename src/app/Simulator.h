@@ -29,9 +29,6 @@ struct SimulateOptions {
 // to one line that names the option.
 bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& out, std::string& error);
 
-// The usage text of the subcommand.
-std::string SimulateUsage();
-
 // Runs the deals and prints the summary. Returns the exit status: 0, 1 when
 // a deal stalled or broke a check, 2 when the trace or the summary cannot be
 // written (the trace file cannot be opened, or a write to it or to stdout

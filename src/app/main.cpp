@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
 #include "app/PlayerData.h"
 #include "app/Simulator.h"
+#include "app/Usage.h"
 #include "bots/rules/PlainDeal.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -34,28 +36,7 @@
 
 namespace {
 
-void usage() {
-  std::puts(
-      "usage: lanternrook [table options] [window options]   the game in a window (at the table when a "
-      "table\n"
-      "                                                     option is given, else from the start)\n"
-      "       lanternrook simulate [options]                 whole deals headless (lanternrook simulate "
-      "--help)\n"
-      "       lanternrook deal [table options]                one deal between computer seats, printed\n"
-      "table options:\n"
-      "  --packs 1..4  --joker | --no-joker  --mode hide|katte  --stake S  --seed N\n"
-      "  --autoplay    the computer plays the human seat, deal after deal\n"
-      "  --deals N     with --autoplay: end after N deals, writing --screenshot of the last score board\n"
-      "  --fast K      game time runs K times faster (1 to 20; demonstrations and tests)\n"
-      "  --log FILE    write every debug-log line to FILE\n"
-      "  --language English|Hindi|Gujarati  choose the interface language (stored)\n"
-      "  --ads on|off  show the (simulated) ads or not (stored)\n"
-      "  --probe-url URL  the address the connectivity check asks (stored)\n"
-      "window options:\n"
-      "  --screenshot FILE --at SECONDS  --quit-after SECONDS  --bench-frames N\n"
-      "  --window WIDTHxHEIGHT  --fullscreen  --software  --silent  --scene NAME\n"
-      "  --version  --help");
-}
+void usage() { std::fputs(GameUsage().c_str(), stdout); }
 
 // Reads the table options; returns -1 to go on, else the exit status.
 int readTableOptions(const std::vector<std::string>& args, TableOptions& table) {
@@ -67,8 +48,8 @@ int readTableOptions(const std::vector<std::string>& args, TableOptions& table) 
       usage();
       return 0;
     case CommandLineResult::kVersion:
-      std::printf("%s %s\n", engine::Application::productName().c_str(),
-                  engine::Application::version().c_str());
+      std::printf("%s %s (commit %s)\n", engine::Application::productName().c_str(), BuildVersion(),
+                  BuildCommit());
       return 0;
     case CommandLineResult::kBad:
       break;

@@ -73,6 +73,7 @@ std::optional<Resolved> resolve(std::string_view name) {
   if (auto i = indexAfter(name, "avatar/", kAvatars)) {
     return Resolved{{160, 160}, [i = *i](const Canvas& c) { PaintAvatar(c, i); }};
   }
+  if (name == "app/icon") return Resolved{{256, 256}, PaintAppIcon};
   if (const Piece* p = findPiece(name)) return Resolved{p->size, p->paint};
   return std::nullopt;
 }
@@ -117,6 +118,7 @@ std::vector<std::string> KnownSprites() {
   for (int i = 0; i < kBackgrounds; ++i) names.push_back("background/" + std::to_string(i));
   for (int i = 0; i < kTables; ++i) names.push_back("table/" + std::to_string(i));
   for (int i = 0; i < kAvatars; ++i) names.push_back("avatar/" + std::to_string(i));
+  names.emplace_back("app/icon");
   for (const auto* list : {&InterfacePieces(), &IconPieces(), &ShopPieces(), &QuestPieces(), &RewardPieces()}) {
     for (const Piece& p : *list) names.emplace_back(p.name);
   }

@@ -22,6 +22,8 @@ void PaintBackground(const Canvas& canvas, int index);
 void PaintTable(const Canvas& canvas, int index);
 // Avatars.cpp: round faces, 160 × 160.
 void PaintAvatar(const Canvas& canvas, int index);
+// AppIcon.cpp: the game's icon for the desktop's menu, sprite "app/icon", 256 × 256.
+void PaintAppIcon(const Canvas& canvas);
 
 // Interface.cpp and Icons.cpp: named pieces of the interface.
 struct Piece {
