@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/PlainSimulation.h"
 #include "app/PlayerData.h"
 #include "app/Usage.h"
 #include "engine/Settings.h"
@@ -122,10 +123,23 @@ bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& 
         return bad("steady or irregular");
     } else if (arg == "--draw-every-deal") {
       c.drawEveryDeal = true;
+    } else if (arg == "--plain") {
+      out.plain = true;
+    } else if (arg == "--jobs") {
+      if (!takeValue()) return false;
+      if (!parseNumber(value, 1, 1024, out.jobs)) return bad("a whole number from 1 to 1024");
     } else {
       error = "unknown option " + Quoted(arg);
       return false;
     }
+  }
+  if (out.jobs > 1 && !out.plain) {
+    error = "only --plain runs take --jobs: the scene plays one deal at a time";
+    return false;
+  }
+  if (out.plain && !out.storePath.empty()) {
+    error = "--plain keeps no settings store: --store does not apply";
+    return false;
   }
   if (c.startCoins < c.stake) {
     error = std::string(coinsGiven ? "--coins" : "--stake") + " leaves a starting balance of " +
@@ -177,7 +191,7 @@ int RunSimulate(SimulateOptions options) {
     std::fprintf(stderr, "lanternrook simulate: %s\n", line.c_str());
   };
 
-  const SimulationSummary s = RunSimulation(config);
+  const SimulationSummary s = options.plain ? RunPlainSimulation(config, options.jobs) : RunSimulation(config);
   engine::Settings::SetWriteFailureHandler(std::move(previousHandler));
   if (writeFailures > 0)
     std::fprintf(stderr,

@@ -21,6 +21,9 @@ struct SimulateOptions {
   std::string storePath;
   // Add the peak resident memory to the summary.
   bool stats = false;
+  // Play on the plain rules alone, without the scene, over `jobs` threads.
+  bool plain = false;
+  int jobs = 1;
   bool help = false;
 };
 

@@ -75,6 +75,9 @@ constexpr OptionHelp kSimulate[] = {
      "frames that go to the next wake-up, or long uneven ones (0.05 to 0.8 s, one in four 0.8 to 3 s, "
      "from the seed; default steady)"},
     {"--draw-every-deal", "every deal draws its dealer by high card (default: only the first)"},
+    {"--plain", "play on the plain rules alone, without the scene (no clock, no store)"},
+    {"--jobs N",
+     "with --plain: spread the deals over N threads (default 1); deal k plays the same whatever N"},
     {"--help, -h", "print this help"},
 };
 

@@ -31,13 +31,17 @@ struct Xoshiro {
   }
 };
 
+// One generator a thread, seeded from entropy on the thread's first draw:
+// threads that seed their own never disturb each other's sequences.
+thread_local Xoshiro tlsGen{};
+thread_local bool tlsSeeded = false;
+
 Xoshiro& gen() {
-  static Xoshiro g = [] {
-    Xoshiro x{};
-    x.seed(std::random_device{}() ^ (uint64_t(std::random_device{}()) << 32));
-    return x;
-  }();
-  return g;
+  if (!tlsSeeded) [[unlikely]] {
+    tlsGen.seed(std::random_device{}() ^ (uint64_t(std::random_device{}()) << 32));
+    tlsSeeded = true;
+  }
+  return tlsGen;
 }
 
 // Uniform integer in [0, n) without bias (Lemire).
@@ -70,9 +74,13 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 uint64_t Random::next() { return gen().next(); }
-void Random::seed(uint64_t seed) { gen().seed(seed); }
+void Random::seed(uint64_t seed) {
+  tlsGen.seed(seed);
+  tlsSeeded = true;
+}
 void Random::seedFromEntropy() {
-  gen().seed(std::random_device{}() ^ (uint64_t(std::random_device{}()) << 32));
+  tlsGen.seed(std::random_device{}() ^ (uint64_t(std::random_device{}()) << 32));
+  tlsSeeded = true;
 }
 
 }  // namespace engine

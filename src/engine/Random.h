@@ -1,6 +1,8 @@
 #pragma once
-// The global uniform random generator. The game never seeds it; tests and the
-// simulator do, so that a seed gives the same sequence of draws forever.
+// The uniform random generator, one for each thread (the game draws on the
+// main thread only; the bulk simulator's workers each seed their own). The
+// game never seeds it; tests and the simulator do, so that a seed gives the
+// same sequence of draws forever.
 // The generator and the range reduction are the project's own (xoshiro256**
 // and Lemire's method), so draws do not depend on the standard library.
 #include <cstdint>

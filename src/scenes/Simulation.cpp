@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <span>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "progress/UserPrefs.h"
+#include "scenes/DealCheck.h"
 #include "scenes/GameScene.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
@@ -31,18 +31,8 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // A seat never holds more than 13 cards (the hidden card included).
 constexpr std::size_t kMaxHand = 16;
-// Problems reported for one deal; the rest are only counted.
-constexpr std::size_t kMaxProblemsPerDeal = 5;
-
-Json cardJson(const CardValue& cv) { return Json::array({cv.Suit, cv.Rank}); }
-
-std::string cardText(const CardValue& cv) {
-  return "[" + std::to_string(cv.Suit) + "," + std::to_string(cv.Rank) + "]";
-}
 
 // The balance as the store gives it back (UserPrefs::Coins): held to 0 ... 2^31 - 1.
 int64_t asStored(int64_t coins) { return std::clamp<int64_t>(coins, 0, INT32_MAX); }
@@ -57,16 +47,6 @@ struct HandNow {
     if (size < kMaxHand) cards[size++] = cv;
   }
   std::span<const CardValue* const> values() const { return {cards.data(), size}; }
-  int indexOf(const CardValue* cv) const {
-    for (std::size_t i = 0; i < size; ++i)
-      if (cards[i] == cv) return int(i);
-    return -1;
-  }
-  bool holdsJoker() const {
-    for (std::size_t i = 0; i < size; ++i)
-      if (cards[i]->isJoker()) return true;
-    return false;
-  }
 };
 
 HandNow handOfSeat(int seat) {
@@ -94,19 +74,12 @@ class DealRecorder final : public TableTrace {
     coinsBefore_ = coins;
     dealer_ = 0;
     byDraw_ = false;
-    stock_.clear();
-    played_.clear();
-    tricks_ = 0;
-    hands_ = {};
-    tens_ = {};
-    trumps_ = 0;
+    checks_.begin();
     revealSeat_ = 0;
     revealTrick_ = 0;
     decided_ = false;
     winnerTeam_ = 0;
     mindikot_ = false;
-    problems_.clear();
-    problemCount_ = 0;
   }
 
   bool decided() const { return decided_; }
@@ -115,12 +88,9 @@ class DealRecorder final : public TableTrace {
   // Whether `seat` turned the hidden card over during trick `trick`.
   bool revealedBy(int seat, int trick) const { return revealSeat_ == seat && revealTrick_ == trick; }
 
-  void problem(std::string text) {
-    ++problemCount_;
-    if (problems_.size() < kMaxProblemsPerDeal) problems_.push_back(std::move(text));
-  }
-  const std::vector<std::string>& problems() const { return problems_; }
-  int problemCount() const { return problemCount_; }
+  void problem(std::string text) { checks_.problem(std::move(text)); }
+  const std::vector<std::string>& problems() const { return checks_.problems(); }
+  int problemCount() const { return checks_.problemCount(); }
 
   // The checks that need the whole deal.
   void endDeal(bool finished, int frames) {
@@ -131,23 +101,12 @@ class DealRecorder final : public TableTrace {
               std::to_string(board ? board->handsPlayed + 1 : 0));
       return;
     }
-    if (tricks_ != TableRules::kTricksPerDeal) problem(std::to_string(tricks_) + " tricks evaluated, not 13");
-    if (played_.size() != std::size_t(TableRules::kCardsPerSeat * n))
-      problem(std::to_string(played_.size()) + " cards played, not " + std::to_string(13 * n));
-    std::vector<const CardValue*> stock(stock_.begin(), stock_.end());
-    std::vector<const CardValue*> played(played_);
-    std::sort(stock.begin(), stock.end());
-    std::sort(played.begin(), played.end());
-    if (std::adjacent_find(played.begin(), played.end()) != played.end())
-      problem("a card was played twice");
-    else if (played != stock)
-      problem("the cards played are not the cards of the stock");
-    const int packs = Dealer::deckCount;
-    if (tens_[0] + tens_[1] != 4 * packs)
-      problem(std::to_string(tens_[0] + tens_[1]) + " tens in the tricks, not " + std::to_string(4 * packs));
+    checks_.end(n, Dealer::deckCount);
+    const std::array<int, 2>& hands = checks_.hands();
+    const std::array<int, 2>& tens = checks_.tens();
     if (const ScoreBoard* score = ScoreBoard::instance) {
-      if (score->team1Score.hand != hands_[0] || score->team2Score.hand != hands_[1] ||
-          score->team1Score.mindi() != tens_[0] || score->team2Score.mindi() != tens_[1])
+      if (score->team1Score.hand != hands[0] || score->team2Score.hand != hands[1] ||
+          score->team1Score.mindi() != tens[0] || score->team2Score.mindi() != tens[1])
         problem("the score board's tricks and tens differ from the tricks played");
     }
     for (int s = 0; s <= 4; ++s)
@@ -165,101 +124,59 @@ class DealRecorder final : public TableTrace {
   }
 
   void stockShuffled(std::span<CardValue* const> stock) override {
-    stock_.assign(stock.begin(), stock.end());
-    played_.reserve(stock_.size());
+    checks_.stock(stock);
     const int64_t afterStake = asStored(coinsBefore_ - int64_t(BoardManager::betAmount));
     if (int64_t(UserPrefs::Coins) != afterStake)
       problem("the balance is " + std::to_string(int64_t(UserPrefs::Coins)) + " after the stake, not " +
               std::to_string(afterStake));
     if (!out_) return;
-    Json cards = Json::array();
-    for (const CardValue* cv : stock) cards.push_back(cardJson(*cv));
-    Json line;
-    line["type"] = "deal";
-    line["deal"] = deal_;
-    line["seed"] = config_.seed;
-    line["packs"] = Dealer::deckCount;
-    line["joker"] = Dealer::hasJoker;
-    line["mode"] = BoardManager::gameMode == Enums::GameMode::Hide ? "hide" : "katte";
-    line["seats"] = Dealer::noOfPlayer;
-    line["dealer"] = dealer_;
-    line["draw"] = byDraw_;
-    line["stake"] = BoardManager::betAmount;
-    line["coins"] = coinsBefore_;
-    line["stock"] = std::move(cards);
-    write(line);
+    dealtrace::dealHead(line_, deal_, config_.seed, Dealer::deckCount, Dealer::hasJoker,
+                        BoardManager::gameMode, Dealer::noOfPlayer, dealer_, byDraw_,
+                        BoardManager::betAmount);
+    dealtrace::number(line_, coinsBefore_);
+    dealtrace::stockTail(line_, stock);
+    write();
   }
 
   void cardHidden(int seat, const CardValue& card) override {
     if (!out_) return;
-    Json line;
-    line["type"] = "hide";
-    line["seat"] = seat;
-    line["card"] = cardJson(card);
-    write(line);
+    dealtrace::hide(line_, seat, card);
+    write();
   }
 
   void cardPlayed(int trick, int seat, const CardValue& card, std::string_view strategy,
                   std::span<const std::string> log) override {
-    checkLegal(trick, seat, card);
-    played_.push_back(&card);
+    BoardManager* board = BoardManager::instance;
+    const HandNow hand = handOfSeat(seat);
+    checks_.play(trick, seat, card, hand.values(), board->currentTrick, board->Hakam, revealedBy(seat, trick),
+                 seat < int(board->Players.size()));
     if (!out_) return;
-    Json line;
-    line["type"] = "play";
-    line["trick"] = trick;
-    line["seat"] = seat;
-    line["card"] = cardJson(card);
-    line["strategy"] = strategy;
-    line["log"] = Json::array();
-    for (const std::string& l : log) line["log"].push_back(l);
-    write(line);
+    dealtrace::play(line_, trick, seat, card, strategy, log);
+    write();
   }
 
   void trumpFixed(int trick, int seat, int suit, TrumpHow how, int hider) override {
-    if (++trumps_ > 1) problem("the trump was fixed a second time in trick " + std::to_string(trick));
+    checks_.trumpFixed(trick);
     if (how == TrumpHow::Reveal) {
       revealSeat_ = seat;
       revealTrick_ = trick;
     }
     if (!out_) return;
-    Json line;
-    line["type"] = "trump";
-    line["trick"] = trick;
-    line["seat"] = seat;
-    line["suit"] = suit;
-    line["how"] = how == TrumpHow::Reveal ? "reveal" : "declare";
-    if (how == TrumpHow::Reveal) line["hider"] = hider;
-    write(line);
+    dealtrace::trump(line_, trick, seat, suit, how == TrumpHow::Reveal, hider);
+    write();
   }
 
   void hiddenCardReturned(int seat, const CardValue& card) override {
     if (!out_) return;
-    Json line;
-    line["type"] = "return";
-    line["seat"] = seat;
-    line["card"] = cardJson(card);
-    write(line);
+    dealtrace::returned(line_, seat, card);
+    write();
   }
 
   void trickEvaluated(int trick, int winner, std::span<const Move> moves) override {
-    ++tricks_;
-    if (trick != tricks_)
-      problem("trick " + std::to_string(trick) + " evaluated as trick " + std::to_string(tricks_));
-    if (int(moves.size()) != Dealer::noOfPlayer)
-      problem("trick " + std::to_string(trick) + " holds " + std::to_string(moves.size()) + " cards");
-    const std::size_t team = TableRules::teamOf(winner) == 1 ? 0 : 1;
-    ++hands_[team];
-    for (const Move& m : moves)
-      if (m.CV->isMindi()) ++tens_[team];
+    checks_.trick(trick, winner, moves, Dealer::noOfPlayer);
     if (!out_) return;
-    Json list = Json::array();
-    for (const Move& m : moves) list.push_back(Json::array({m.playerID, cardJson(*m.CV)}));
-    Json line;
-    line["type"] = "trick";
-    line["trick"] = trick;
-    line["winner"] = winner;
-    line["moves"] = std::move(list);
-    write(line);
+    dealtrace::trick(line_, trick, winner, moves);
+    write();
   }
 
   void dealDecided(int winnerTeam, bool mindikot, const Score& team1, const Score& team2) override {
@@ -275,70 +192,32 @@ class DealRecorder final : public TableTrace {
       problem("the balance is " + std::to_string(coins) + " after the result, not " +
               std::to_string(expected));
     if (!out_) return;
-    Json line;
-    line["type"] = "result";
-    line["deal"] = deal_;
-    line["winnerTeam"] = winnerTeam;
-    line["mindikot"] = mindikot;
-    line["hands"] = Json::array({team1.hand, team2.hand});
-    line["mindi"] = Json::array({team1.mindi(), team2.mindi()});
-    line["coins"] = coins;
-    write(line);
+    dealtrace::resultHead(line_, deal_, winnerTeam, mindikot, {team1.hand, team2.hand},
+                          {team1.mindi(), team2.mindi()});
+    dealtrace::number(line_, coins);
+    dealtrace::resultTail(line_);
+    write();
   }
 
  private:
-  void write(const Json& line) { *out_ << line.dump() << '\n'; }
-
-  // The card must be one the seat may play now: the human seat's rule (the
-  // legal cards of its turn, or only trumps and jokers right after it turned
-  // the hidden card over), and for a computer seat also its own reading of a
-  // joker led before any trump: a seat holding a joker follows with a joker.
-  void checkLegal(int trick, int seat, const CardValue& card) {
-    BoardManager* board = BoardManager::instance;
-    const HandNow hand = handOfSeat(seat);
-    const int at = hand.indexOf(&card);
-    const auto where = [&] {
-      return "trick " + std::to_string(trick) + ": seat " + std::to_string(seat) + " played " +
-             cardText(card);
-    };
-    if (at < 0) {
-      problem(where() + ", a card not in its hand");
-      return;
-    }
-    const std::span<const Move> trickNow = board->currentTrick;
-    const HumanRules::CardMask mask =
-        revealedBy(seat, trick)
-            ? HumanRules::afterHiddenCardOpened(hand.values(), board->Hakam)
-            : HumanRules::legalCards(hand.values(), trickNow, board->Hakam, BoardManager::gameMode).playable;
-    if (!mask.test(std::size_t(at))) {
-      problem(where() + ", which may not be played now");
-      return;
-    }
-    const bool bot = seat < int(board->Players.size());
-    if (bot && board->Hakam == 0 && !trickNow.empty() && trickNow.front().CV->isJoker() &&
-        hand.holdsJoker() && !card.isJoker())
-      problem(where() + " on a joker lead while holding a joker");
+  void write() {
+    out_->write(line_.data(), std::streamsize(line_.size()));
+    line_.clear();
   }
 
   const SimulationConfig& config_;
   std::ostream* out_;
+  std::string line_;
   int deal_ = 0;
   int64_t coinsBefore_ = 0;
   int dealer_ = 0;
   bool byDraw_ = false;
-  std::vector<const CardValue*> stock_;
-  std::vector<const CardValue*> played_;
-  int tricks_ = 0;
-  std::array<int, 2> hands_{};
-  std::array<int, 2> tens_{};
-  int trumps_ = 0;
+  DealChecks checks_;
   int revealSeat_ = 0;
   int revealTrick_ = 0;
   bool decided_ = false;
   int winnerTeam_ = 0;
   bool mindikot_ = false;
-  std::vector<std::string> problems_;
-  int problemCount_ = 0;
 };
 
 // ---- the human's seat ------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/PlainSimulation.h"
+#include "app/SimulationTables.h"
 #include "engine/Settings.h"
 #include "platform/core/SqliteSettingsStore.h"
 #include "progress/UserPrefs.h"
@@ -26,39 +28,20 @@ namespace {
 
 using nlohmann::json;
 
-struct Table {
-  int packs;
-  bool jokers;
-  Enums::GameMode mode;
-  HumanDriver human;
-};
+using simtest::configFor;
+using simtest::name;
+using simtest::Table;
 
-std::string name(const Table& t) {
-  return "Packs" + std::to_string(t.packs) + (t.jokers ? "Jokers" : "NoJokers") +
-         (t.mode == Enums::GameMode::Hide ? "Hide" : "Katte") +
-         (t.human == HumanDriver::Bot ? "Bot" : "Random");
-}
-
-SimulationConfig configFor(const Table& t, int deals, uint64_t seed) {
-  SimulationConfig c;
-  c.deals = deals;
-  c.deckCount = t.packs;
-  c.hasJoker = t.jokers;
-  c.mode = t.mode;
-  c.human = t.human;
-  c.seed = seed;
-  return c;
-}
-
-// Runs the deals and returns the trace; problems reported go to `errors`.
+// Runs the deals (in the scene, or with `plainJobs` threads on the plain
+// rules) and returns the trace; problems reported go to `errors`.
 std::string traceOf(SimulationConfig c, SimulationSummary* summary = nullptr,
-                    std::vector<std::string>* errors = nullptr) {
+                    std::vector<std::string>* errors = nullptr, int plainJobs = 0) {
   std::ostringstream out;
   c.trace = &out;
   c.onError = [errors](const std::string& e) {
     if (errors) errors->push_back(e);
   };
-  const SimulationSummary s = RunSimulation(c);
+  const SimulationSummary s = plainJobs > 0 ? RunPlainSimulation(c, plainJobs) : RunSimulation(c);
   if (summary) *summary = s;
   return out.str();
 }
@@ -106,19 +89,25 @@ bool isCard(const json& c) {
   return c.is_array() && c.size() == 2 && c[0].is_number_integer() && c[1].is_number_integer();
 }
 
-class TraceOfADeal : public ::testing::TestWithParam<Enums::GameMode> {};
+struct TraceCase {
+  Enums::GameMode mode;
+  bool plain;  // played on the plain rules, without the scene
+};
+
+class TraceOfADeal : public ::testing::TestWithParam<TraceCase> {};
 
 // Each deal: its deal record first (the stock complete), the hidden card in
 // hide mode before any play, one play per seat and trick in trick order, at
 // most one trump, thirteen tricks whose moves are the plays just made, and
-// the result last, with the balance settled from the deal's own start.
+// the result last, with the balance settled from the deal's own start. A run
+// on the plain rules writes the same records.
 TEST_P(TraceOfADeal, HoldsEveryRecordInOrderAndAgreesWithItself) {
-  const Enums::GameMode mode = GetParam();
+  const Enums::GameMode mode = GetParam().mode;
   const bool hide = mode == Enums::GameMode::Hide;
   const int deals = 3;
   SimulationSummary summary;
-  const std::vector<json> lines =
-      linesOf(traceOf(configFor({3, true, mode, HumanDriver::Random}, deals, 41), &summary));
+  const std::vector<json> lines = linesOf(traceOf(configFor({3, true, mode, HumanDriver::Random}, deals, 41),
+                                                  &summary, nullptr, GetParam().plain ? 2 : 0));
   ASSERT_EQ(summary.errors, 0);
   ASSERT_FALSE(lines.empty());
 
@@ -237,9 +226,13 @@ TEST_P(TraceOfADeal, HoldsEveryRecordInOrderAndAgreesWithItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulation, TraceOfADeal,
-                         ::testing::Values(Enums::GameMode::Hide, Enums::GameMode::Katte),
-                         [](const ::testing::TestParamInfo<Enums::GameMode>& info) {
-                           return info.param == Enums::GameMode::Hide ? "Hide" : "Katte";
+                         ::testing::Values(TraceCase{Enums::GameMode::Hide, false},
+                                           TraceCase{Enums::GameMode::Katte, false},
+                                           TraceCase{Enums::GameMode::Hide, true},
+                                           TraceCase{Enums::GameMode::Katte, true}),
+                         [](const ::testing::TestParamInfo<TraceCase>& info) {
+                           return std::string(info.param.mode == Enums::GameMode::Hide ? "Hide" : "Katte") +
+                                  (info.param.plain ? "Plain" : "");
                          });
 
 TEST(SimulationTrace, SameSeedAndOptionsGiveTheSameTraceByteForByte) {

@@ -37,6 +37,15 @@ TEST(SimulateArgs, EveryOptionSetsItsField) {
   EXPECT_TRUE(o.stats);
 }
 
+TEST(SimulateArgs, PlainRunsTakeTheirThreads) {
+  SimulateOptions o;
+  std::string error;
+  ASSERT_TRUE(parse({"--plain", "--jobs", "12", "--deals", "9"}, o, error)) << error;
+  EXPECT_TRUE(o.plain);
+  EXPECT_EQ(o.jobs, 12);
+  EXPECT_EQ(o.config.deals, 9);
+}
+
 TEST(SimulateArgs, DefaultsPlayOneDealAtTwoPacksWithJokersKatteAgainstMemory) {
   SimulateOptions o;
   std::string error;
@@ -101,6 +110,10 @@ const std::vector<BadArgs> kRefused = {
     {{"--trace", ""}, "--trace"},
     // a starting balance that cannot pay the stake
     {{"--coins", "400", "--stake", "500"}, "--coins"},
+    // Threads play the plain rules only, which keep no store.
+    {{"--jobs", "2"}, "only --plain runs take --jobs"},
+    {{"--plain", "--jobs", "0"}, "--jobs"},
+    {{"--plain", "--store", "/tmp/s.db"}, "--store"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SimulateArgsRefused, ::testing::ValuesIn(kRefused));

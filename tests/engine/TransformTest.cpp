@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -107,6 +109,24 @@ TEST(RandomTest, RangeStaysInBoundsAndASeedRepeatsTheDraws) {
     ASSERT_GE(f, 0.0f);
     ASSERT_LT(f, 1.0f);
   }
+}
+
+// Each thread draws from its own generator: a thread that seeds and draws
+// leaves the sequence of another thread as it was.
+TEST(RandomTest, AThreadSeedingItsOwnLeavesTheOthersSequenceAlone) {
+  Random::seed(11);
+  const uint64_t first = Random::next();
+  const uint64_t second = Random::next();
+  Random::seed(11);
+  EXPECT_EQ(Random::next(), first);
+  uint64_t drawnThere = 0;
+  std::thread([&drawnThere] {
+    Random::seed(11);
+    drawnThere = Random::next();
+    for (int i = 0; i < 100; ++i) Random::next();
+  }).join();
+  EXPECT_EQ(drawnThere, first) << "the same seed gives the same draws on any thread";
+  EXPECT_EQ(Random::next(), second) << "this thread's sequence goes on where it was";
 }
 
 TEST(SettingsTest, AbsentKeysReadEmptyAndReadingNeverWrites) {

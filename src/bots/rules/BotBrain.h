@@ -13,6 +13,7 @@
 // lowest card comes first. Queries that pick a card return an entry of the
 // hand, or null when nothing qualifies.
 #include "bots/rules/BotDecision.h"
+#include "table/rules/TrickRules.h"
 
 namespace bots {
 
@@ -109,6 +110,15 @@ class BotBrain {
   // The walks from this seat, asked by most suit queries; made on first use.
   const SeatList& walkFromMe(bool partners) const;
   const SeatList& walk(int pid, bool partners, SeatList& scratch) const;
+
+  // The trick's move that wins it so far: the table's count when it keeps
+  // one for this trump, else worked out from the trick.
+  const Move& winningMove() const {
+    const int at = view_.trickWinner >= 0 && hakam_ == view_.Hakam
+                       ? view_.trickWinner
+                       : TrickRules::winnerIndex(view_.trick, hakam_, view_.hasJoker);
+    return view_.trick[std::size_t(at)];
+  }
 
   const BotView view_;
   const BotKnowledge& helper_;

@@ -29,6 +29,9 @@ struct BotView {
   Enums::GameMode gameMode = Enums::GameMode::Katte;
   // The trick in progress, in play order.
   std::span<const Move> trick;
+  // The position in `trick` of the card winning it so far, when the table
+  // keeps count as the cards land; -1: worked out from the trick.
+  int trickWinner = -1;
   // Cards not yet played anywhere (hands and the hidden card included).
   const RemainingCards* remaining = nullptr;
   // The shared knowledge; N and firstPid are read from it.

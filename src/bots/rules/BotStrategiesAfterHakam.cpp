@@ -37,7 +37,7 @@ CardValue* BotBrain::MiddleTurnAfterHakam() {
   else if (led >= 0 && led <= 4)
     out_.missingSuit = led;
 
-  const Move& w = view_.trick[std::size_t(TrickRules::winnerIndex(view_.trick, trump, view_.hasJoker))];
+  const Move& w = winningMove();
   const CardValue& wc = *w.CV;
   const bool partners = isMyPartner(w.playerID);
   const bool holdsTrump = hasThisSuitCard(trump);
@@ -238,7 +238,7 @@ CardValue* BotBrain::LastTurnAfterHakam() {
   const bool follow = hasThisSuitCard(led);
   if (!follow && led >= 0 && led <= 4) out_.missingSuit = led;
 
-  const Move& w = view_.trick[std::size_t(TrickRules::winnerIndex(view_.trick, trump, view_.hasJoker))];
+  const Move& w = winningMove();
   const CardValue& wc = *w.CV;
   const bool partners = isMyPartner(w.playerID);
   const bool trickHasMindi = TrickRules::containsMindi(view_.trick);

@@ -62,7 +62,7 @@ CardValue* BotBrain::MiddleTurnBeforeHakam() {
   const int led = led_;
   if (!hasThisSuitCard(led)) return cannotFollowBeforeHakam();
 
-  const Move& w = view_.trick[std::size_t(TrickRules::winnerIndex(view_.trick, hakam_, view_.hasJoker))];
+  const Move& w = winningMove();
   const CardValue& wc = *w.CV;
   const bool sure = wc.Rank > maxUnplayedRank(led);
   const CardValue jack(led, 11);
@@ -109,7 +109,7 @@ CardValue* BotBrain::LastTurnBeforeHakam() {
   const int led = led_;
   if (!hasThisSuitCard(led)) return cannotFollowBeforeHakam();
 
-  const Move& w = view_.trick[std::size_t(TrickRules::winnerIndex(view_.trick, hakam_, view_.hasJoker))];
+  const Move& w = winningMove();
   const CardValue& wc = *w.CV;
 
   if (isMyPartner(w.playerID)) {

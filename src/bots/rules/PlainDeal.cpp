@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Random.h"
 #include "table/rules/Deck.h"
+#include "table/rules/HumanRules.h"
 #include "table/rules/TableRules.h"
 #include "table/rules/TrickRules.h"
 
@@ -86,6 +88,30 @@ void PlainDealer::removeFromRemaining(CardValue* card) {
   remaining_.remove(*card);
 }
 
+namespace {
+
+// The position of the card winning the trick once `trick.back()` has landed,
+// from the winner before it (-1 for the first card): the trick's winner rule
+// (the last live joker, else the highest trump, else the highest card of the
+// led suit, a later equal card winning) applied to the one new card.
+int winnerAfterLanding(std::span<const Move> trick, int before, int hakam, bool hasJoker) {
+  const int at = int(trick.size()) - 1;
+  if (before < 0) return at;
+  const CardValue& c = *trick[std::size_t(at)].CV;
+  const CardValue& b = *trick[std::size_t(before)].CV;
+  if (hasJoker) {
+    if (c.isJoker()) return at;
+    if (b.isJoker()) return before;
+  }
+  if (hakam != 0) {
+    if (c.Suit == hakam) return b.Suit != hakam || c.Rank >= b.Rank ? at : before;
+    if (b.Suit == hakam) return before;
+  }
+  return c.Suit == trick.front().CV->Suit && c.Rank >= b.Rank ? at : before;
+}
+
+}  // namespace
+
 PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
   PlainDealResult result;
   const TableRules::TableShape shape = TableRules::tableShape(config.deckCount);
@@ -106,6 +132,7 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
   // goes to the k mod N-th seat from the dealer. Each hand is then sorted.
   const std::vector<CardValue*>& stock = deck.cardValuesList();
   if (config.recordMoves) stock_.assign(stock.begin(), stock.end());
+  if (config.events) config.events->stockShuffled(stock);
   handSize_.fill(0);
   {
     const std::size_t cards = std::min(stock.size(), std::size_t(n * TableRules::kCardsPerSeat));
@@ -127,6 +154,8 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
   CardValue* hiddenCard = nullptr;
   trick_.clear();
   trick_.reserve(std::size_t(n));
+  // The position of the card winning the trick so far; -1 while it is empty.
+  int winner = -1;
 
   auto makeView = [&](int seat) {
     BotView v;
@@ -136,6 +165,7 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
     v.hasJoker = hasJoker;
     v.gameMode = mode;
     v.trick = std::span<const Move>(trick_.data(), trick_.size());
+    v.trickWinner = winner;
     v.remaining = &remaining_;
     v.helper = &helper;
     v.handsPlayed = handsPlayed;
@@ -157,53 +187,163 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
     config.observer(turn);
   };
 
+  PlainDealEvents* events = config.events;
+  const int humanSeat = config.humanSeat >= 1 && config.humanSeat <= n ? config.humanSeat : 0;
+  // The human-rules seat owes the katte declaration (it could not follow).
+  bool hakamPadvani = false;
+  // The human-rules seat's pick among the cards `mask` allows: the
+  // strategies' card when it is allowed, else a random allowed one.
+  const auto humanPick = [&](int seat, const HumanRules::CardMask& mask, const BotDecision* wanted) {
+    const int size = handSize_[std::size_t(seat - 1)];
+    if (wanted && wanted->handIndex >= 0 && wanted->handIndex < size &&
+        mask.test(std::size_t(wanted->handIndex)))
+      return wanted->handIndex;
+    int allowed = 0;
+    for (int i = 0; i < size; ++i) allowed += mask.test(std::size_t(i)) ? 1 : 0;
+    if (allowed == 0) return -1;
+    int k = engine::Random::Range(0, allowed);
+    for (int i = 0; i < size; ++i)
+      if (mask.test(std::size_t(i)) && k-- == 0) return i;
+    return -1;
+  };
+  // The hidden card is turned over by `seat` in trick t: its suit is trump at
+  // once, it goes back to its hider's hand, and the jokers of the trick lose
+  // their power.
+  const auto reveal = [&](int seat, int t) {
+    hakam = hiddenCard->Suit;
+    result.hakamTrick = t;
+    result.hakamSeat = seat;
+    if (events) events->trumpFixed(t + 1, seat, hakam, true, hideCardPlayer);
+    addToHand(hideCardPlayer, hiddenCard);
+    if (events) events->hiddenCardReturned(hideCardPlayer, *hiddenCard);
+    hiddenCard = nullptr;
+    TrickRules::ignoreJokers(trick_);
+    winner = TrickRules::winnerIndex(trick_, hakam, hasJoker);
+  };
+
   // Hide mode: the dealer lays one card face down; it stays among the
   // remaining cards, out of the hand, until it is turned over.
   if (mode == Enums::GameMode::Hide) {
-    const BotDecision d = ChooseCardToHide(makeView(dealer));
-    if (d.card != nullptr) {
-      hiddenCard = d.card;
+    CardValue* hidden = nullptr;
+    int at = -1;
+    if (dealer == humanSeat) {
+      const std::span<CardValue* const> hand = handOf(dealer);
+      int clicked = -1;
+      if (config.human == PlainHuman::Strategies) clicked = ChooseCardToHide(makeView(dealer)).handIndex;
+      if (clicked < 0 || clicked >= int(hand.size())) clicked = engine::Random::Range(0, int(hand.size()));
+      at = HumanRules::cardToHide(hand, clicked);
+      if (at >= 0) hidden = hand[std::size_t(at)];
+    } else {
+      const BotDecision d = ChooseCardToHide(makeView(dealer));
+      hidden = d.card;
+      at = d.handIndex;
+    }
+    if (hidden != nullptr) {
+      hiddenCard = hidden;
       hideCardPlayer = dealer;
-      removeFromHand(dealer, d.card, d.handIndex);
+      removeFromHand(dealer, hidden, at);
+      if (events) events->cardHidden(dealer, *hidden);
     }
     result.hideCardPlayer = hideCardPlayer;
   }
 
   if (config.recordMoves) result.moves.reserve(std::size_t(n * TableRules::kCardsPerSeat));
 
+  // The lines of a choice and of the answer it asked for, together.
+  std::array<LogLine, 2 * BotDecision::kMaxLines> joinedLog;
+
   for (int t = 0; t < TableRules::kTricksPerDeal; ++t) {
     trick_.clear();
+    winner = -1;
     for (int i = 0; i < n; ++i) {
       const int seat = currentTurn;
       currentTurn = helper.nextPlayerId(seat);
-      BotDecision d = ChooseCard(makeView(seat));
-      observe(seat, false, d);
-      ApplyKnowledge(helper, d, seat);
-
-      if (d.openHiddenCard && hiddenCard != nullptr) {
-        // The hidden card's suit becomes trump at once; the card goes back to
-        // its hider's hand, and by the time the seat answers the jokers of
-        // this trick have been neutralised.
-        hakam = hiddenCard->Suit;
-        result.hakamTrick = t;
-        result.hakamSeat = seat;
-        addToHand(hideCardPlayer, hiddenCard);
-        hiddenCard = nullptr;
-        TrickRules::ignoreJokers(trick_);
-        d = ThrowHakamCard(makeView(seat));
-        observe(seat, true, d);
+      CardValue* card = nullptr;
+      int index = -1;
+      const char* strategy = "";
+      std::span<const LogLine> log;
+      bool answersReveal = false;
+      int declares = 0;
+      LogLine humanLine{};
+      // Built in place: a decision is large, and copying one per card costs.
+      BotDecision d = seat == humanSeat ? BotDecision{} : ChooseCard(makeView(seat));
+      if (seat == humanSeat) {
+        // The table's click path: the cards it may click, what it reveals
+        // when it cannot follow, and what the played card changes.
+        HumanRules::CardMask mask;
+        bool acts = true;
+        if (handSize_[std::size_t(seat - 1)] == 0) {
+          acts = hiddenCard != nullptr && hakam == 0 && hideCardPlayer == seat;
+          if (acts) reveal(seat, t);
+          answersReveal = acts;
+        } else {
+          const HumanRules::TurnCards turn = HumanRules::legalCards(handOf(seat), trick_, hakam, mode);
+          if (turn.missingSuit != 0) helper.addInfo(turn.missingSuit, seat);
+          if (turn.owesHakam) hakamPadvani = true;
+          mask = turn.playable;
+          if (turn.openHiddenCard && hiddenCard != nullptr) {
+            reveal(seat, t);
+            answersReveal = true;
+          }
+        }
+        if (answersReveal) mask = HumanRules::afterHiddenCardOpened(handOf(seat), hakam);
+        if (acts) {
+          if (config.human == PlainHuman::Strategies) {
+            const BotDecision wanted =
+                answersReveal ? ThrowHakamCard(makeView(seat)) : ChooseCard(makeView(seat));
+            index = humanPick(seat, mask, &wanted);
+          } else {
+            index = humanPick(seat, mask, nullptr);
+          }
+        }
+        strategy = "human";
+        if (index >= 0) {
+          card = hands_[std::size_t(seat - 1)][std::size_t(index)];
+          const HumanRules::PlayEffects effects = HumanRules::onCardPlayed(
+              *card, trick_.empty(), helper.GetMangeliUttr(seat), hakam, hakamPadvani);
+          if (effects.recordMangeliUtter) {
+            helper.addToMangeliUtter(card->Suit, seat);
+            humanLine = LogLine{"User Mangeli Utter: ", card->Suit, "", 0, 1};
+            log = std::span<const LogLine>(&humanLine, 1);
+          }
+          if (effects.declaresHakam) declares = effects.hakam;
+          hakamPadvani = effects.hakamPadvani;
+        }
+      } else {
+        observe(seat, false, d);
         ApplyKnowledge(helper, d, seat);
+        log = d.lines();
+        if (d.openHiddenCard && hiddenCard != nullptr) {
+          // By the time the seat answers, the card is back with its hider
+          // and the jokers of this trick have been neutralised.
+          reveal(seat, t);
+          const std::size_t first = std::min<std::size_t>(log.size(), BotDecision::kMaxLines);
+          std::copy_n(log.begin(), first, joinedLog.begin());
+          d = ThrowHakamCard(makeView(seat));
+          observe(seat, true, d);
+          ApplyKnowledge(helper, d, seat);
+          const std::span<const LogLine> more = d.lines();
+          std::copy(more.begin(), more.end(), joinedLog.begin() + std::ptrdiff_t(first));
+          log = std::span<const LogLine>(joinedLog.data(), first + more.size());
+          answersReveal = true;
+        }
+        card = d.card;
+        index = d.handIndex;
+        strategy = d.strategy;
+        declares = d.declaredHakam;
       }
 
-      CardValue* card = d.card;
-      int index = d.handIndex;
       if (card == nullptr) {
         ++result.stalls;
         if (handSize_[std::size_t(seat - 1)] == 0) continue;
         card = hands_[std::size_t(seat - 1)][0];
         index = 0;
       }
+      if (events)
+        events->cardPlayed(t + 1, seat, *card, strategy, log, handOf(seat),
+                           std::span<const Move>(trick_.data(), trick_.size()), hakam, answersReveal);
       trick_.push_back(Move(card, seat));
+      winner = winnerAfterLanding(trick_, winner, hakam, hasJoker);
       removeFromHand(seat, card, index);
       removeFromRemaining(card);
       ++result.cardsPlayed;
@@ -214,28 +354,31 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
         m.suit = int8_t(card->Suit);
         m.rank = int8_t(card->Rank);
         m.cardId = int16_t(std::find(stock_.begin(), stock_.end(), card) - stock_.begin());
-        m.strategy = d.strategy;
+        m.strategy = strategy;
         result.moves.push_back(m);
       }
-      if (d.declaredHakam != 0 && hakam == 0) {
+      if (declares != 0 && hakam == 0) {
         // Katte: the declared suit is trump from the next seat on, and the
         // jokers already in the trick lose their power.
-        hakam = d.declaredHakam;
+        hakam = declares;
         result.hakamTrick = t;
         result.hakamSeat = seat;
+        if (events) events->trumpFixed(t + 1, seat, hakam, false, 0);
         TrickRules::ignoreJokers(trick_);
+        winner = TrickRules::winnerIndex(trick_, hakam, hasJoker);
       }
     }
 
     if (trick_.empty()) break;
-    const int w = TrickRules::winnerIndex(trick_, hakam, hasJoker);
-    const int winner = trick_[std::size_t(w)].playerID;
-    const std::size_t team = std::size_t(winner & 1);
+    const int winnerSeat = trick_[std::size_t(winner)].playerID;
+    if (events)
+      events->trickEvaluated(t + 1, winnerSeat, std::span<const Move>(trick_.data(), trick_.size()));
+    const std::size_t team = std::size_t(winnerSeat & 1);
     ++result.tricks[team];
     for (const Move& m : trick_)
       if (m.CV->isMindi()) ++result.tens[team];
-    helper.firstPid = winner;
-    currentTurn = winner;
+    helper.firstPid = winnerSeat;
+    currentTurn = winnerSeat;
     ++handsPlayed;
   }
 

@@ -32,6 +32,36 @@ struct PlainTurn {
 };
 using PlainTurnObserver = std::function<void(const PlainTurn&)>;
 
+// How a seat that plays by the human seat's rules picks among the cards it may
+// click.
+enum class PlainHuman {
+  // The card the computer strategies would choose when it is clickable, else
+  // a random clickable card.
+  Strategies,
+  // A random clickable card.
+  Random,
+};
+
+// What happens during a deal, told as it happens (the trace and the checks of
+// a bulk run). `hand` is the seat's hand and `trick` the trick just before the
+// card leaves the hand; `log` the lines its choice wrote.
+class PlainDealEvents {
+ public:
+  // The stock is built and shuffled (entry 0 dealt first, to the dealer).
+  virtual void stockShuffled(std::span<CardValue* const> stock) = 0;
+  virtual void cardHidden(int seat, const CardValue& card) = 0;
+  virtual void cardPlayed(int trickNumber, int seat, const CardValue& card, const char* strategy,
+                          std::span<const LogLine> log, std::span<CardValue* const> hand,
+                          std::span<const Move> trick, int Hakam, bool answersReveal) = 0;
+  // `reveal`: the hidden card was turned over (by `seat`), else `seat` declared.
+  virtual void trumpFixed(int trick, int seat, int suit, bool reveal, int hider) = 0;
+  virtual void hiddenCardReturned(int seat, const CardValue& card) = 0;
+  virtual void trickEvaluated(int trick, int winner, std::span<const Move> moves) = 0;
+
+ protected:
+  ~PlainDealEvents() = default;
+};
+
 struct PlainDealConfig {
   // Packs: 1 to 4 (any other value is one pack); 1 or 2 seat four, 3 six, 4 eight.
   int deckCount = 1;
@@ -44,6 +74,12 @@ struct PlainDealConfig {
   bool recordMoves = false;
   // Called for every choice, before its card is played (tests).
   PlainTurnObserver observer;
+  // The seat (1 to N) that plays by the human seat's rules, as the table's
+  // click path allows them, and how it picks; 0: every seat is a computer seat.
+  int humanSeat = 0;
+  PlainHuman human = PlainHuman::Strategies;
+  // Told every hide, play, trump, return and trick; none: nothing is told.
+  PlainDealEvents* events = nullptr;
 };
 
 struct PlainMove {

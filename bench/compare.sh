@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The speed figures of two versions side by side on one pinned core, with the
+# ratio of each (new / old; for times, old / new, so above 1 is faster).
+#
+#   bash bench/compare.sh [--core N] [--rounds R] [--deals D] OLD NEW
+#
+# OLD and NEW are commits (anything `git rev-parse` takes) or `work` for the
+# working tree as it is. Each is built once (RelWithDebInfo) under
+# ${LR_BENCH_DIR:-/tmp/lanternrook-bench}/<commit>/ and kept for later runs.
+# Every round runs each figure for both versions one after the other, the order
+# swapped from round to round, so that a machine getting busier slows both;
+# the table gives the medians over the rounds. A figure a version lacks (the
+# plain run before it existed) reads "-".
+set -euo pipefail
+
+core=2
+rounds=5
+deals=300
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --core) core=$2; shift 2 ;;
+    --rounds) rounds=$2; shift 2 ;;
+    --deals) deals=$2; shift 2 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -*) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+if [[ $# -ne 2 ]]; then
+  echo "usage: bash bench/compare.sh [--core N] [--rounds R] [--deals D] OLD NEW" >&2
+  exit 2
+fi
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cache=${LR_BENCH_DIR:-/tmp/lanternrook-bench}
+mkdir -p "$cache"
+
+# Builds version $1 and prints its build folder.
+build() {
+  local version=$1 key src dir
+  if [[ $version == work ]]; then
+    key=work
+    src=$repo
+  else
+    key=$(git -C "$repo" rev-parse --short=12 "$version^{commit}")
+    src=$cache/$key/src
+    if [[ ! -f $src/CMakeLists.txt ]]; then
+      mkdir -p "$src"
+      git -C "$repo" archive "$key" | tar -x -C "$src"
+    fi
+  fi
+  dir=$cache/$key/build
+  {
+    cmake -S "$src" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$dir" -j"$(nproc)" --target lanternrook bench_simulate bench_bots_rules >/dev/null
+  } >&2
+  echo "$dir"
+}
+
+echo "building $1 and $2 ..." >&2
+old=$(build "$1")
+new=$(build "$2")
+
+# Each figure: a name, a kind (rate: more is better; time: less is better)
+# and the command that prints it, run with the build folder as $B.
+figures=(
+  "simulate 4 seats (deals/s)|rate|sim --deals $deals --packs 2 --seed 7"
+  "simulate 4 seats, 1 pack|rate|sim --deals $deals --packs 1 --seed 7"
+  "simulate 4 seats, hide|rate|sim --deals $deals --packs 2 --mode hide --seed 7"
+  "simulate 6 seats|rate|sim --deals $deals --packs 3 --seed 7"
+  "simulate 8 seats|rate|sim --deals $deals --packs 4 --seed 7"
+  "simulate --plain 4 seats|rate|sim --plain --deals $((deals * 200)) --packs 2 --seed 7"
+  "simulate --plain 6 seats|rate|sim --plain --deals $((deals * 200)) --packs 3 --seed 7"
+  "simulate --plain 8 seats|rate|sim --plain --deals $((deals * 200)) --packs 4 --seed 7"
+  "BM_WholeDeal 4 seats (us)|time|bm bench_simulate BM_WholeDeal/packs:2/hide:0$"
+  "BM_PlainDeal 4 seats (us)|time|bm bench_bots_rules BM_PlainDeal/packs:2/joker:1/mode:1$"
+  "BM_PlainDeal 6 seats (us)|time|bm bench_bots_rules BM_PlainDeal/packs:3/joker:1/mode:1$"
+  "BM_PlainDeal 8 seats (us)|time|bm bench_bots_rules BM_PlainDeal/packs:4/joker:1/mode:1$"
+)
+
+# Prints one figure of build folder $1, or "-" when that version lacks it.
+measure() {
+  local B=$1 kind=$2
+  shift 2
+  case "$1" in
+    sim)
+      shift
+      if [[ $1 == --plain ]] && ! "$B/lanternrook" simulate --help | grep -q -- --plain; then
+        echo -
+        return
+      fi
+      taskset -c "$core" "$B/lanternrook" simulate "$@" |
+        python3 -c 'import json,sys; print(json.load(sys.stdin)["dealsPerSecond"])'
+      ;;
+    bm)
+      taskset -c "$core" "$B/bench/$2" --benchmark_filter="$3" --benchmark_format=json 2>/dev/null |
+        python3 -c '
+import json, sys
+runs = [b for b in json.load(sys.stdin)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
+scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+print(runs[0]["real_time"] * scale[runs[0]["time_unit"]] if runs else "-")'
+      ;;
+  esac
+}
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+for ((r = 0; r < rounds; ++r)); do
+  echo "round $((r + 1)) of $rounds ..." >&2
+  for i in "${!figures[@]}"; do
+    IFS='|' read -r name kind cmd <<<"${figures[$i]}"
+    # shellcheck disable=SC2086
+    if ((r % 2 == 0)); then
+      o=$(measure "$old" "$kind" $cmd)
+      n=$(measure "$new" "$kind" $cmd)
+    else
+      n=$(measure "$new" "$kind" $cmd)
+      o=$(measure "$old" "$kind" $cmd)
+    fi
+    printf '%s\t%s\t%s\t%s\n' "$i" "$kind" "$o" "$n" >>"$results"
+  done
+done
+
+names=$(printf '%s\n' "${figures[@]}" | cut -d'|' -f1)
+python3 - "$results" "$1" "$2" "$core" "$rounds" <<EOF
+import statistics, sys
+names = """$names""".splitlines()
+rows = {}
+for line in open(sys.argv[1]):
+    i, kind, o, n = line.rstrip("\n").split("\t")
+    rows.setdefault(int(i), [kind, [], []])
+    if o != "-": rows[int(i)][1].append(float(o))
+    if n != "-": rows[int(i)][2].append(float(n))
+print(f"core {sys.argv[4]}, {sys.argv[5]} rounds, medians: {sys.argv[2]} -> {sys.argv[3]}")
+print(f"{'figure':34} {'old':>12} {'new':>12} {'ratio':>7}")
+for i, name in enumerate(names):
+    kind, o, n = rows[i]
+    mo = statistics.median(o) if o else None
+    mn = statistics.median(n) if n else None
+    ratio = "-"
+    if mo and mn: ratio = f"{(mn / mo if kind == 'rate' else mo / mn):.2f}x"
+    f = lambda v: "-" if v is None else f"{v:.1f}"
+    print(f"{name:34} {f(mo):>12} {f(mn):>12} {ratio:>7}")
+EOF

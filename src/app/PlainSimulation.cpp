@@ -1,0 +1,269 @@
+#include "app/PlainSimulation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <climits>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bots/rules/PlainDeal.h"
+#include "engine/Random.h"
+#include "scenes/DealCheck.h"
+#include "table/rules/ScoreRules.h"
+#include "table/rules/TableRules.h"
+#include "table/rules/TrickRules.h"
+
+namespace {
+
+// The balance as the store keeps it: held to 0 ... 2^31 - 1.
+int64_t asStored(int64_t coins) { return std::clamp<int64_t>(coins, 0, INT32_MAX); }
+
+// The dealer chosen by the high-card draw, from the generator as it stands.
+int drawDealer(int seats) { return TableRules::chooseFirstDealer(TableRules::creatRandomCards(seats)); }
+
+// One deal as a worker leaves it for the run to settle in order.
+struct DealOutcome {
+  int dealer = 0;
+  int winnerTeam = 0;
+  bool mindikot = false;
+  // The trace lines, with the balances left out at the two offsets: before the
+  // stake (in the deal line) and after the settlement (in the result line).
+  std::string trace;
+  std::size_t coinsBefore = 0;
+  std::size_t coinsAfter = 0;
+  std::vector<std::string> problems;
+  int problemCount = 0;
+};
+
+// Plays deals on one thread: the dealer, the checks and the trace lines.
+class PlainDealRun final : public bots::PlainDealEvents {
+ public:
+  PlainDealRun(const SimulationConfig& config, int firstDealer)
+      : config_(config), firstDealer_(firstDealer), shape_(TableRules::tableShape(config.deckCount)) {}
+
+  void play(int deal, DealOutcome& outcome) {
+    engine::Random::seed(PlainDealSeed(config_.seed, deal));
+    const int n = shape_.noOfPlayer;
+    const bool draw = deal == 1 || config_.drawEveryDeal;
+    const int dealer = draw ? drawDealer(n) : int((int64_t(firstDealer_) - 1 + deal - 1) % n) + 1;
+    outcome_ = &outcome;
+    outcome.dealer = dealer;
+    outcome.trace.clear();
+    deal_ = deal;
+    checks_.begin();
+    team1_.init();
+    team2_.init();
+
+    bots::PlainDealConfig c;
+    c.deckCount = config_.deckCount;
+    c.hasJoker = config_.hasJoker;
+    c.mode = config_.mode;
+    c.dealer = dealer;
+    c.humanSeat = n;
+    c.human = config_.human == HumanDriver::Bot ? bots::PlainHuman::Strategies : bots::PlainHuman::Random;
+    c.events = this;
+    draw_ = draw;
+    const bots::PlainDealResult r = dealer_.play(c);
+
+    checks_.end(n, shape_.deckCount);
+    if (r.stalls > 0) checks_.problem(std::to_string(r.stalls) + " choices gave no card");
+    if (r.remainingAfter > 0)
+      checks_.problem(std::to_string(r.remainingAfter) + " cards left among the unplayed cards");
+    const ScoreRules::DealResult result = ScoreRules::checkWinner(
+        team1_, team2_, ScoreRules::totalMindi(shape_.deckCount), ScoreRules::reqWinMindi(shape_.deckCount));
+    if (result.winnerTeam == 0) checks_.problem("the deal was not decided");
+    if (team1_.hand != checks_.hands()[0] || team2_.hand != checks_.hands()[1] ||
+        team1_.mindi() != checks_.tens()[0] || team2_.mindi() != checks_.tens()[1])
+      checks_.problem("the score's tricks and tens differ from the tricks played");
+    outcome.winnerTeam = result.winnerTeam;
+    outcome.mindikot = result.isMindiKot;
+    if (tracing()) {
+      dealtrace::resultHead(outcome.trace, deal, result.winnerTeam, result.isMindiKot,
+                            {team1_.hand, team2_.hand}, {team1_.mindi(), team2_.mindi()});
+      outcome.coinsAfter = outcome.trace.size();
+      dealtrace::resultTail(outcome.trace);
+    }
+    outcome.problems = checks_.problems();
+    outcome.problemCount = checks_.problemCount();
+  }
+
+  // ---- the deal's events --------------------------------------------------------
+
+  void stockShuffled(std::span<CardValue* const> stock) override {
+    checks_.stock(stock);
+    if (!tracing()) return;
+    dealtrace::dealHead(outcome_->trace, deal_, config_.seed, shape_.deckCount, config_.hasJoker,
+                        config_.mode, shape_.noOfPlayer, outcome_->dealer, draw_, config_.stake);
+    outcome_->coinsBefore = outcome_->trace.size();
+    dealtrace::stockTail(outcome_->trace, stock);
+  }
+
+  void cardHidden(int seat, const CardValue& card) override {
+    if (tracing()) dealtrace::hide(outcome_->trace, seat, card);
+  }
+
+  void cardPlayed(int trick, int seat, const CardValue& card, const char* strategy,
+                  std::span<const bots::LogLine> log, std::span<CardValue* const> hand,
+                  std::span<const Move> trickNow, int hakam, bool answersReveal) override {
+    checks_.play(trick, seat, card, hand, trickNow, hakam, answersReveal, seat != shape_.noOfPlayer);
+    if (tracing()) dealtrace::play(outcome_->trace, trick, seat, card, strategy, log);
+  }
+
+  void trumpFixed(int trick, int seat, int suit, bool reveal, int hider) override {
+    checks_.trumpFixed(trick);
+    if (tracing()) dealtrace::trump(outcome_->trace, trick, seat, suit, reveal, hider);
+  }
+
+  void hiddenCardReturned(int seat, const CardValue& card) override {
+    if (tracing()) dealtrace::returned(outcome_->trace, seat, card);
+  }
+
+  void trickEvaluated(int trick, int winner, std::span<const Move> moves) override {
+    checks_.trick(trick, winner, moves, shape_.noOfPlayer);
+    ScoreRules::updateScore(team1_, team2_, winner, moves);
+    if (tracing()) dealtrace::trick(outcome_->trace, trick, winner, moves);
+  }
+
+ private:
+  bool tracing() const { return config_.trace != nullptr; }
+
+  const SimulationConfig& config_;
+  const int firstDealer_;
+  const TableRules::TableShape shape_;
+  bots::PlainDealer dealer_;
+  DealChecks checks_;
+  Score team1_;
+  Score team2_;
+  DealOutcome* outcome_ = nullptr;
+  int deal_ = 0;
+  bool draw_ = false;
+};
+
+// Settles the deals in order: the refill, the stake, the result, the balance,
+// the trace and the summary.
+class Settlement {
+ public:
+  Settlement(const SimulationConfig& config, SimulationSummary& summary)
+      : config_(config), summary_(summary), coins_(config.startCoins) {}
+
+  void settle(int deal, DealOutcome& o) {
+    if (coins_ < int64_t(config_.stake)) {
+      coins_ = config_.startCoins;
+      ++summary_.refills;
+    }
+    const int64_t before = coins_;
+    const int64_t afterStake = asStored(before - config_.stake);
+    coins_ = asStored(afterStake + ScoreRules::playerCoinsChange(o.winnerTeam, config_.stake));
+    const int64_t expected =
+        o.winnerTeam == 1 ? asStored(afterStake + 2 * int64_t(config_.stake)) : afterStake;
+    if (coins_ != expected) {
+      ++o.problemCount;
+      if (o.problems.size() < DealChecks::kMaxProblems)
+        o.problems.push_back("the balance is " + std::to_string(coins_) + " after the result, not " +
+                             std::to_string(expected));
+    }
+    if (config_.trace) {
+      std::string& t = o.trace;
+      std::ostream& out = *config_.trace;
+      number_.clear();
+      dealtrace::number(number_, before);
+      out.write(t.data(), std::streamsize(o.coinsBefore));
+      out.write(number_.data(), std::streamsize(number_.size()));
+      out.write(t.data() + o.coinsBefore, std::streamsize(o.coinsAfter - o.coinsBefore));
+      number_.clear();
+      dealtrace::number(number_, coins_);
+      out.write(number_.data(), std::streamsize(number_.size()));
+      out.write(t.data() + o.coinsAfter, std::streamsize(t.size() - o.coinsAfter));
+    }
+    ++summary_.deals;
+    if (o.winnerTeam == 1) ++summary_.team1Wins;
+    if (o.winnerTeam == 2) ++summary_.team2Wins;
+    if (o.mindikot && o.winnerTeam != 0) ++summary_.mindikots[o.winnerTeam == 1 ? 0 : 1];
+    if (o.problemCount == 0) return;
+    ++summary_.errors;
+    if (!config_.onError) return;
+    const std::string where = "deal " + std::to_string(deal) + " (seed " + std::to_string(config_.seed) +
+                              ", dealer " + std::to_string(o.dealer) + "): ";
+    for (const std::string& p : o.problems) config_.onError(where + p);
+    if (o.problemCount > int(o.problems.size()))
+      config_.onError(where + std::to_string(o.problemCount - int(o.problems.size())) + " more problems");
+  }
+
+ private:
+  const SimulationConfig& config_;
+  SimulationSummary& summary_;
+  int64_t coins_;
+  std::string number_;
+};
+
+}  // namespace
+
+uint64_t PlainDealSeed(uint64_t runSeed, int deal) {
+  uint64_t z = runSeed + 0x9e3779b97f4a7c15ULL * uint64_t(deal);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+SimulationSummary RunPlainSimulation(const SimulationConfig& config, int jobs) {
+  const auto start = std::chrono::steady_clock::now();
+  SimulationSummary summary;
+  const int seats = TableRules::tableShape(config.deckCount).noOfPlayer;
+  engine::Random::seed(PlainDealSeed(config.seed, 1));
+  const int firstDealer = drawDealer(seats);
+  Settlement settlement(config, summary);
+  jobs = std::clamp(jobs, 1, std::max(1, config.deals));
+
+  if (jobs == 1) {
+    PlainDealRun run(config, firstDealer);
+    DealOutcome outcome;
+    for (int deal = 1; deal <= config.deals; ++deal) {
+      run.play(deal, outcome);
+      settlement.settle(deal, outcome);
+    }
+  } else {
+    // Batches of deals: the workers take them a few at a time, then the
+    // calling thread settles the batch in order while they wait.
+    constexpr int kChunk = 16;
+    const int batch = std::min(config.deals, jobs * kChunk * 32);
+    std::vector<DealOutcome> outcomes(static_cast<std::size_t>(batch));
+    int first = 1;
+    int count = 0;
+    std::atomic<int> next{0};
+    bool done = false;
+    std::barrier sync(jobs + 1);
+    std::vector<std::thread> workers;
+    workers.reserve(std::size_t(jobs));
+    for (int w = 0; w < jobs; ++w) {
+      workers.emplace_back([&] {
+        PlainDealRun run(config, firstDealer);
+        for (;;) {
+          sync.arrive_and_wait();
+          if (done) return;
+          for (int i = next.fetch_add(kChunk); i < count; i = next.fetch_add(kChunk))
+            for (int j = i; j < std::min(count, i + kChunk); ++j)
+              run.play(first + j, outcomes[std::size_t(j)]);
+          sync.arrive_and_wait();
+        }
+      });
+    }
+    while (first <= config.deals) {
+      count = std::min(batch, config.deals - first + 1);
+      next = 0;
+      sync.arrive_and_wait();  // the workers play the batch
+      sync.arrive_and_wait();  // and it is played
+      for (int j = 0; j < count; ++j) settlement.settle(first + j, outcomes[std::size_t(j)]);
+      first += count;
+    }
+    done = true;
+    sync.arrive_and_wait();
+    for (std::thread& t : workers) t.join();
+  }
+  if (config.trace) config.trace->flush();
+  summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return summary;
+}
