@@ -17,6 +17,7 @@
 #include "scenes/QuestPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
+#include "scenes/ShopPanels.h"
 #include "scenes/WheelChestPanels.h"
 #include "services/Admanager.h"
 #include "shell/CustomeTable.h"
@@ -543,6 +544,7 @@ void BuildMainMenuScene() {
   GameObject* settingsLayer = buildSettings(canvas, settings);
   buildTopBar(canvas, profile, sounds, settingsLayer, settings, menu);
   BuildWheelAndChest(canvas);
+  shoppanels::BuildThemeShop(canvas, profile);
   BuildQuestPanels(canvas);
   settingsLayer->SetAsLastSibling();
   settingsLayer->SetActive(false);

@@ -31,13 +31,14 @@ engine::Sequence RewardBadge::follow() {
   }
 }
 
-float SlotX(int slot) { return -260.0f + 130.0f * float(std::clamp(slot, 0, kSlots - 1)); }
+float SlotX(int slot) { return -280.0f + 112.0f * float(std::clamp(slot, 0, kSlots - 1)); }
 
 engine::Button* BuildRewardEntry(engine::GameObject* topBar, int slot, const std::string& name,
                                  const std::string& icon, std::function<void()> open,
                                  std::function<bool()> ready) {
   if (slot < 0 || slot >= kSlots)
-    engine::Log::Write("RewardEntry: slot " + std::to_string(slot) + " for " + name + " is not 0 to 4");
+    engine::Log::Write("RewardEntry: slot " + std::to_string(slot) + " for " + name + " is not 0 to " +
+                       std::to_string(kSlots - 1));
   engine::Button* button =
       scenekit::iconButton(name, topBar, {kButtonSize, kButtonSize}, {SlotX(slot), 0, 0}, "icon/" + icon);
   if (open) button->onClick.AddListener(std::move(open));

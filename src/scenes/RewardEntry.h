@@ -1,8 +1,8 @@
 #pragma once
-// The reward entries of the main menu's top bar: five round icon buttons
-// between the player's name and the balance, slot 0 to 4 from left to right
-// (wheel, chest, quests, achievements, calendar). Each has a badge that shows
-// while its feature has something ready to take.
+// The entries of the main menu's top bar: six round icon buttons between the
+// player's name and the balance, slot 0 to 5 from left to right (wheel, chest,
+// quests, achievements, calendar, and the theme shop). Each has a badge that
+// shows while its feature has something ready to take.
 #include <functional>
 #include <string>
 
@@ -12,7 +12,7 @@
 
 namespace rewardentry {
 
-inline constexpr int kSlots = 5;
+inline constexpr int kSlots = 6;
 inline constexpr float kButtonSize = 100;
 
 // Shows its mark while `ready` returns true: it looks when it is enabled (the
