@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
 #include "motion/Rotator.h"
+#include "scenes/MoreGamesPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
 #include "shell/Loading.h"
@@ -18,6 +19,7 @@ using scenekit::rect;
 void BuildLoadingScene() {
   shellobjects::EnsureSceneController();
   shellobjects::EnsureAdmanager();
+  moregamespanels::EnsureMoreGamesDataManager();
   shellobjects::AddSceneServices();
   GameObject* canvas = shellobjects::CanvasWithBackground();
 

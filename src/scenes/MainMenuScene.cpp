@@ -15,6 +15,7 @@
 #include "progress/UserDP.h"
 #include "progress/panels/UserProfileManager.h"
 #include "scenes/QuestPanels.h"
+#include "scenes/MoreGamesPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
 #include "scenes/ShopPanels.h"
@@ -552,6 +553,7 @@ void BuildMainMenuScene() {
   menu->notice = buildNotice(canvas);
   buildExitPopup(canvas, menu);
   menu->ForceUpdatePanel = buildForceUpdate(canvas);
+  moregamespanels::BuildMoreGamesPanels(canvas, menu);
   profile->languageSelcetionPanel = buildLanguageChooser(canvas, settings);
 }
 

@@ -156,19 +156,22 @@ void MenuBehavior::DoExit() {
     showTryMoreAppPopUp(true);
     return;
   }
-  // No promoted games are known (no cached feed): nothing to show on the way out.
+  // No promoted games are known (none cached, none in memory): nothing to
+  // show on the way out.
   StorageUtilities::StorageHandler storage;
-  if (!storage.LoadData("App_Data")) {
+  if (!storage.LoadData("App_Data") && !(hasPromotedGames && hasPromotedGames())) {
     engine::Application::Quit();
     return;
   }
   if (TryMoreAppsPopUp) TryMoreAppsPopUp->gameObject()->SetActive(true);
   showTryMoreAppPopUp(true);
+  if (onPromotionShown) onPromotionShown();
 }
 
 void MenuBehavior::showTryMoreAppPopUp(bool state) {
   if (TryMoreAppsPopUp && state) TryMoreAppsPopUp->gameObject()->SetActive(true);
   if (TryMoreAppsPopUp) TryMoreAppsPopUp->SetShown(state);
+  if (onExitPopup) onExitPopup(state);
 }
 
 void MenuBehavior::RateUs() {

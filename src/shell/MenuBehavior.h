@@ -44,6 +44,13 @@ class MenuBehavior : public engine::Component, public engine::Singleton<MenuBeha
   // Called after each step of the strip's slide: the scene draws its tiles
   // where they stay in view.
   std::function<void()> onStripMoved;
+  // What the promotion, which lives above the shell, adds to the exit flow
+  // (set by the scene; empty: nothing). Whether it holds promoted games in
+  // memory; what to do once the exit popup shows the promotion; and a call
+  // each time the exit popup is shown (true) or hidden (false).
+  std::function<bool()> hasPromotedGames;
+  std::function<void()> onPromotionShown;
+  std::function<void(bool)> onExitPopup;
   void OnClick(int choice);
   void RateUs();
   void Share();
