@@ -10,7 +10,8 @@
 # fresh copy and removes it, with its mounts, on every way out.
 # LR_DEBIAN_MIRROR picks the mirror (default http://deb.debian.org/debian).
 set -u
-build=$1 check=$2
+build=$(cd "$1" && pwd) || exit 1
+check=$2
 suite=bookworm
 mirror=${LR_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 limit_kib=$((20 * 1024))
@@ -100,7 +101,7 @@ if ! in_root apt-get install -y -q "./tmp/$(basename "$deb")" >>"$state/apt.log"
   fail "apt-get install of $(basename "$deb") failed (log: $state/apt.log)"
 fi
 rm -f "$root/tmp/$(basename "$deb")"
-size_after=$(du -sk --one-file-system --exclude=./var/cache/apt "$root" | cut -f1)
+size_after=$(du -sk --one-file-system "$root" | cut -f1)
 echo "installed with apt-get in $((SECONDS - began)) s"
 
 # The package's own files, and what it claims.
