@@ -16,13 +16,16 @@
 #include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Picture.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
 #include "motion/Draggable.h"
 #include "platform/ads/SimulatedPrimary.h"
 #include "platform/ads/SimulatedSecondary.h"
 #include "platform/art/Art.h"
+#include "platform/core/DesktopFilePicker.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SceneWalk.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
@@ -276,6 +279,18 @@ int RunDesktop(const DesktopOptions& options) {
     }
     ~AdsGuard() { engine::ads::Networks::Set(nullptr, nullptr); }
   } ads;
+  // The player's own picture: decoded by SDL_image, chosen in the desktop's
+  // file dialog where one is installed (else the profile asks for a path).
+  struct PictureGuard {
+    PictureGuard() {
+      engine::PictureCodec::Set(std::make_shared<platform::sdl::PictureDecoder>());
+      engine::FilePicker::Set(platform::DesktopFilePicker::Create());
+    }
+    ~PictureGuard() {
+      engine::FilePicker::Set(nullptr);
+      engine::PictureCodec::Set(nullptr);
+    }
+  } pictures;
 
   std::string error;
   // An autoplayed run of a number of deals writes its screenshot at the end

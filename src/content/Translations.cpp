@@ -1,5 +1,6 @@
 #include "content/Translations.h"
 
+#include "content/ProfileTexts.h"
 #include "content/QuestTexts.h"
 #include "content/RewardTexts.h"
 #include "content/ShopTexts.h"
@@ -166,7 +167,7 @@ const std::vector<LocalizationData>& TranslationTable() {
   // The features that keep their rows in files of their own.
   static const std::vector<LocalizationData> all = [] {
     std::vector<LocalizationData> rows = table;
-    for (const std::vector<LocalizationData>& more : {QuestTexts(), RewardTexts(), ShopTexts()}) rows.insert(rows.end(), more.begin(), more.end());
+    for (const std::vector<LocalizationData>& more : {QuestTexts(), RewardTexts(), ShopTexts(), ProfileTexts()}) rows.insert(rows.end(), more.begin(), more.end());
     return rows;
   }();
   return all;

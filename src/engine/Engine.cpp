@@ -147,15 +147,18 @@ void Engine::beginBuild() { ++buildDepth_; }
 
 void Engine::endBuild() {
   if (--buildDepth_ > 0) return;
-  // noteDeleted clears entries of objects deleted while this runs.
-  activating_.swap(built_);
+  // noteDeleted clears entries of objects deleted while this runs. A build
+  // that ends inside this pass (a clone made by an on-creation step)
+  // activates its own objects at once; the outer pass then goes on.
+  const size_t base = activating_.size();
+  activating_.insert(activating_.end(), built_.begin(), built_.end());
   built_.clear();
-  for (size_t i = 0; i < activating_.size(); ++i) {
+  for (size_t i = base; i < activating_.size(); ++i) {
     GameObject* g = activating_[i];
     if (!g || !g->inWorld_ || !g->activeInHierarchy_) continue;
     for (size_t c = 0; c < g->components_.size(); ++c) activateComponent(g->components_[c].get());
   }
-  activating_.clear();
+  activating_.resize(base);
 }
 
 void Engine::activateComponent(Component* c) {
@@ -211,7 +214,6 @@ void Engine::registerUpdate(Component* c) {
     c->wantsUpdate_ = false;
     return;
   }
-  if (unwatched_ && c->presentsOnly()) return;
   c->updateSlot_ = int32_t(updaters_.size());
   updaters_.push_back(c);
 }

@@ -13,6 +13,5 @@ class RotationAnimation : public engine::Component {
 
  protected:
   void Update() override;
-  bool presentsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override;
 };

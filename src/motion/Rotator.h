@@ -10,5 +10,4 @@ class Rotator : public engine::Component {
 
  protected:
   void Update() override;
-  bool presentsOnly() const override { return true; }
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/Widgets.h"
 #include "progress/UserDP.h"
 #include "progress/panels/UserProfileManager.h"
+#include "scenes/ProfilePanels.h"
 #include "scenes/QuestPanels.h"
 #include "scenes/MoreGamesPanels.h"
 #include "scenes/SceneKit.h"
@@ -544,6 +545,7 @@ void BuildMainMenuScene() {
   Settings* settings = nullptr;
   GameObject* settingsLayer = buildSettings(canvas, settings);
   buildTopBar(canvas, profile, sounds, settingsLayer, settings, menu);
+  profilepanels::BuildProfilePanel(canvas, profile);
   BuildWheelAndChest(canvas);
   shoppanels::BuildThemeShop(canvas, profile);
   BuildQuestPanels(canvas);

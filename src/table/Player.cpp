@@ -6,10 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Settings.h"
 #include "motion/AnimationManager.h"
 #include "motion/Rotator.h"
-#include "progress/MediaSelector.h"
 #include "progress/UserDP.h"
 #include "progress/UserPrefs.h"
 #include "shell/LocalizationManager.h"
@@ -34,11 +32,7 @@ void Player::Awake() {
 
 void Player::Start() {
   if (playerName) playerName->text = UserPrefs::UserName.get();
-  const int dp = engine::Settings::GetInt("DP");
-  if (dp > 3)
-    MediaSelector::SetUserProfilePic(playerImage);
-  else if (playerImage)
-    playerImage->sprite = UserDP::getSprite(dp);
+  UserDP::ShowChosen(playerImage);
 }
 
 bool Player::isMyTurn() const {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/Picture.h"
 #include "platform/sdl/WidgetArt.h"
 
 namespace platform::sdl {
@@ -18,6 +19,35 @@ constexpr int kMaxSide = 4096;
 
 std::string keyOf(const std::string& name, int w, int h) {
   return name + '@' + std::to_string(w) + 'x' + std::to_string(h);
+}
+
+// A picture of pixels (engine::Pictures) scaled to width × height.
+bool paintPicture(const engine::Picture& p, int width, int height, art::Bitmap& out) {
+  if (!p.valid()) return false;
+  std::vector<uint32_t> source(std::size_t(p.width) * std::size_t(p.height));
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const uint8_t* s = &p.rgba[i * 4];
+    const auto pre = [a = uint32_t(s[3])](uint8_t c) { return (uint32_t(c) * a + 127) / 255; };
+    source[i] = uint32_t(s[3]) << 24 | pre(s[0]) << 16 | pre(s[1]) << 8 | pre(s[2]);
+  }
+  out.width = width;
+  out.height = height;
+  out.pixels.assign(std::size_t(width) * std::size_t(height), 0);
+  cairo_surface_t* src = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(source.data()), CAIRO_FORMAT_ARGB32, p.width, p.height, p.width * 4);
+  cairo_surface_t* dst = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(out.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  cairo_t* cr = cairo_create(dst);
+  cairo_scale(cr, double(width) / p.width, double(height) / p.height);
+  cairo_set_source_surface(cr, src, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(dst);
+  cairo_surface_destroy(dst);
+  cairo_surface_destroy(src);
+  return true;
 }
 
 }  // namespace
@@ -34,6 +64,9 @@ void SpriteCache::beginFrame() {
 void SpriteCache::Paint(const std::string& name, int width, int height, art::Bitmap& out, bool* standIn) {
   if (standIn) *standIn = false;
   out = {};
+  if (const auto picture = engine::Pictures::Find(name);
+      picture && paintPicture(*picture, width, height, out))
+    return;
   if (name.rfind("ui:", 0) != 0 && art::Paint(name, width, height, out) && out.width == width &&
       out.height == height && out.pixels.size() == size_t(width) * size_t(height))
     return;

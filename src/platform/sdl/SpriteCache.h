@@ -42,7 +42,8 @@ class SpriteCache {
   // Whether some sprite was drawn from another size this frame.
   bool substituted() const { return substituted_; }
 
-  // Paints `name`: the art, else the desktop's own picture, else the panel.
+  // Paints `name`: a picture of pixels (engine::Pictures), else the art, else
+  // the desktop's own picture, else the panel.
   // `standIn` tells whether the panel was used.
   static void Paint(const std::string& name, int width, int height, art::Bitmap& out,
                     bool* standIn = nullptr);

@@ -20,6 +20,23 @@ void UserProfileManager::Awake() {
   }
   if (languageSelcetionPanel) languageSelcetionPanel->SetActive(UserPrefs::Language.get().empty());
   _userName = UserPrefs::UserName.get();
+  MediaSelector::failureNotice = [] {
+    Toast::ShowToast(LocalizationManager::Say("avatar_load_failed"), Toast::POSITION::BOTTOM,
+                     Toast::LENGTH::MEDIUM);
+  };
+}
+
+void UserProfileManager::Start() {
+  if (UserDP::instance) {
+    UserDP::instance->onChosen.RemoveListener(this);
+    UserDP::instance->onChosen.AddListener(this, &UserProfileManager::UpdateProfile);
+  }
+  UpdateProfile();
+}
+
+void UserProfileManager::OnDestroy() {
+  if (instance == this) MediaSelector::failureNotice = nullptr;
+  if (UserDP::instance) UserDP::instance->onChosen.RemoveListener(this);
 }
 
 void UserProfileManager::UpdateProfile() {
@@ -38,11 +55,11 @@ void UserProfileManager::updateCoins() {
 }
 
 void UserProfileManager::setDp(int i) {
-  if (i > 3) {
-    MediaSelector::SetUserProfilePic(nullptr);
-    return;
-  }
-  const engine::SpriteRef sprite = UserDP::getSprite(engine::Settings::GetInt("DP"));
+  // The picture is decoded once for the run; a stored choice that is no
+  // avatar shows the first one.
+  const engine::SpriteRef sprite = i == UserDP::kPicture && UserDP::Choice() == UserDP::kPicture
+                                       ? MediaSelector::StoredPicture()
+                                       : UserDP::getSprite(UserDP::Choice());
   for (engine::Image* image : {myProfileImage, mainCanvas_myProfile_image})
     if (image) image->sprite = sprite;
 }
@@ -76,6 +93,7 @@ void UserProfileManager::RewardWatchVideoAd() {
       if (life.expired()) return;
       if (Admanager::isrewarded) {
         gameObject()->SetActive(false);
+        if (profilePanel) profilePanel->SetActive(false);
         Toast::ShowToast(
             LocalizationManager::Format("reward_coins", {LocalizationManager::Number(Constants::AD_REWARD)}),
             Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
@@ -100,4 +118,5 @@ void UserProfileManager::OnCloned(const engine::CloneMap& map) {
   map.remap(mainCanvas_totalCoins_text);
   map.remap(mainCanvas_myProfile_image);
   map.remap(languageSelcetionPanel);
+  map.remap(profilePanel);
 }

@@ -2,7 +2,8 @@
 // The player's name, avatar, balance and counts, in the main menu's top bar
 // (and the profile panel where the scene has one). On creation it writes the
 // first-launch values once and shows the language chooser while no language
-// has been chosen.
+// has been chosen. A picture of the player's own that cannot be loaded is said
+// with a toast while it lives.
 #include <string>
 
 #include "engine/Component.h"
@@ -23,12 +24,16 @@ class UserProfileManager : public engine::Component, public engine::Singleton<Us
   engine::Text* mainCanvas_totalCoins_text = nullptr;
   engine::Image* mainCanvas_myProfile_image = nullptr;
   engine::GameObject* languageSelcetionPanel = nullptr;
+  // The profile panel's layer, closed with the panel after a video's reward.
+  engine::GameObject* profilePanel = nullptr;
   int32_t isFirstGameLaunch = 0;
 
   static inline std::string _userName = "Guest";
 
   void UpdateProfile();
   void updateCoins();
+  // Shows avatar choice i (the stored choice, as UserDP reads it) in both
+  // avatar images.
   void setDp(int i);
   void OnClickNameEdit();
   void EditName();
@@ -37,6 +42,7 @@ class UserProfileManager : public engine::Component, public engine::Singleton<Us
 
  protected:
   void Awake() override;
-  void Start() override { UpdateProfile(); }
+  void Start() override;
+  void OnDestroy() override;
   void OnCloned(const engine::CloneMap& map) override;
 };

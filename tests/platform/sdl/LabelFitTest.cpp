@@ -182,8 +182,9 @@ TEST_P(LabelFit, EveryMenuLabelFitsItsBox) {
 TEST_P(LabelFit, EveryToastFitsItsBox) {
   engine::SceneManager::LoadScene("MainMenu");
   step();
-  for (const char* key : {"store_unavailable", "no_rewarded_video", "save_failed", "something_wrong",
-                          "welcome", "check_internet", "exit_again", "share_copied", "share_unavailable"})
+  for (const char* key :
+       {"store_unavailable", "no_rewarded_video", "save_failed", "something_wrong", "welcome",
+        "check_internet", "exit_again", "share_copied", "share_unavailable", "avatar_load_failed"})
     Toast::ShowToast(LocalizationManager::Say(key), Toast::POSITION::BOTTOM, Toast::LENGTH::LONG);
   Toast::ShowToast(LocalizationManager::Format("reward_coins", {LocalizationManager::Number(500)}),
                    Toast::POSITION::BOTTOM, Toast::LENGTH::LONG);
