@@ -89,6 +89,9 @@ class Component {
   virtual void OnEnable() {}
   virtual void Start() { startUnused_ = true; }
   virtual void Update() { updateUnused_ = true; }
+  // True when the per-frame step only keeps up what a player sees, or reads
+  // the keys and the pointer: an unwatched engine leaves it out.
+  virtual bool presentsOnly() const { return false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Called on each component of a clone once the whole cloned tree exists;

@@ -214,6 +214,7 @@ void Engine::registerUpdate(Component* c) {
     c->wantsUpdate_ = false;
     return;
   }
+  if (unwatched_ && c->presentsOnly()) return;
   c->updateSlot_ = int32_t(updaters_.size());
   updaters_.push_back(c);
 }

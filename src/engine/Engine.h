@@ -92,6 +92,12 @@ class Engine {
   void addCover() { ++covers_; }
   void removeCover() { covers_ = covers_ > 0 ? covers_ - 1 : 0; }
   bool covered() const { return covers_ > 0; }
+  // A headless run that no one watches or plays: nothing is drawn and no
+  // input arrives, so the per-frame steps that only keep up the picture or
+  // read the keys and the pointer (Component::presentsOnly) are left out.
+  // Set before the scene that holds them loads.
+  void setUnwatched(bool unwatched) { unwatched_ = unwatched; }
+  bool unwatched() const { return unwatched_; }
 
   // Holds back Awake/OnEnable of objects created until the matching endBuild;
   // nested builds run the steps when the outermost one ends.
@@ -134,6 +140,7 @@ class Engine {
   float timeScale_ = 1;
   float pace_ = 1;
   int covers_ = 0;
+  bool unwatched_ = false;
   int64_t frameCount_ = 0;
   uint64_t id_ = 0;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/Time.h"
 
 using engine::GameObject;
@@ -75,17 +76,19 @@ bool UsableRate(float rate) { return std::isfinite(rate) && rate > 0; }
 // grows by the frame's game time × rate and `apply(t)` sets the object (t is
 // 1 or more on the last step); a target destroyed meanwhile stops it quietly.
 // The motion ends in the frame after the one that reached 1. `apply` is kept
-// by value in the sequence's own frame.
+// by value in the sequence's own frame. When no one watches, only the last
+// step is applied: the motion still takes its frames, and ends where it would.
 template <class Apply>
 Sequence Tween(MotionTarget target, float rate, Apply apply) {
   FrameSteps steps;
+  const bool watched = !engine::Engine::current().unwatched();
   float t = 0;
   while (t < 1) {
     co_await engine::WaitForEndOfFrame();
     if (!target.alive()) co_return;
     if (!steps.newFrame()) continue;
     t += engine::Time::deltaTime() * rate;
-    apply(t);
+    if (watched || t >= 1) apply(t);
   }
   co_await engine::WaitForEndOfFrame();
 }

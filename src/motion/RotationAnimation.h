@@ -13,5 +13,6 @@ class RotationAnimation : public engine::Component {
 
  protected:
   void Update() override;
+  bool presentsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override;
 };

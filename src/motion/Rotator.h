@@ -10,4 +10,5 @@ class Rotator : public engine::Component {
 
  protected:
   void Update() override;
+  bool presentsOnly() const override { return true; }
 };

@@ -319,6 +319,9 @@ struct Simulation::Run {
     engine::Log::SetEnabled(false);
     TableTrace::setSink(&recorder);
     engine = std::make_unique<engine::Engine>();
+    // Nothing is drawn and, unless a test acts before the frames, nothing
+    // reads the keys or the pointer.
+    engine->setUnwatched(!config.beforeFrame);
     engine::Random::seed(config.seed);
     Dealer::deckCount = config.deckCount;
     Dealer::hasJoker = config.hasJoker;

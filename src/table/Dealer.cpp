@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "motion/AnimationManager.h"
 #include "shell/SoundManager.h"
@@ -79,6 +80,10 @@ engine::Sequence Dealer::dealCards() {
   AnimationManager* anim = tablelinks::need<AnimationManager>("AnimationManager", step);
   if (!board || !human || !anim) co_return;
   const std::vector<int> order = TableRules::dealingOrder(dealerPlyayerId, noOfPlayer);
+  // When no one watches, one card makes every flight from the stock: no one
+  // sees the cards come and go, and each flight takes its time all the same.
+  const bool unwatched = engine::Engine::current().unwatched();
+  engine::GameObject* flyer = nullptr;
   for (int seat : order) {
     TableSeat* bot = seat == noOfPlayer ? nullptr : tablelinks::seatOf(board->Players, seat, step);
     if (seat != noOfPlayer && !bot) co_return;
@@ -88,12 +93,17 @@ engine::Sequence Dealer::dealCards() {
     else
       human->addCard(cv);
     SoundManager::PlayEffect(Enums::Sound::CardDeal2);
-    engine::GameObject* flying = createCard();
+    engine::GameObject* flying = flyer ? flyer : createCard();
+    flying->localPosition = engine::Vec3::zero();
     engine::GameObject* target = handOfSeat(seat);
     const engine::Vec3 to = target ? target->position() : flying->position();
     co_await anim->TranslateDealerCardTo(flying, to, 0.08f, AnimationManager::MoveType::Time);
-    engine::GameObject::Destroy(flying);
+    if (unwatched && !flying->destroyed())
+      flyer = flying;
+    else
+      engine::GameObject::Destroy(flying);
   }
+  if (flyer) engine::GameObject::Destroy(flyer);
   board->currentTurn = dealerPlyayerId;
   if (SeatRecord* record = tablelinks::need<SeatRecord>("SeatRecord", step))
     record->trickLeader(dealerPlyayerId);

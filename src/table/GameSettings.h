@@ -32,5 +32,6 @@ class GameSettings : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  bool presentsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override;
 };

@@ -21,6 +21,7 @@ class HandKeyboard : public engine::Component {
 
  protected:
   void Update() override;
+  bool presentsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override { map.remap(marker); }
 
  private:

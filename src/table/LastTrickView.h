@@ -36,6 +36,7 @@ class LastTrickView : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  bool presentsOnly() const override { return true; }
 
  private:
   void fill();

@@ -67,6 +67,29 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeBeforeAnyStart) {
   EXPECT_EQ(SceneManager::activeSceneName(), "Two");
 }
 
+// Keeps up only what a player sees.
+class Picture : public Component {
+ protected:
+  void Update() override { gCalls.push_back("Picture " + gameObject()->name); }
+  bool presentsOnly() const override { return true; }
+};
+
+// An unwatched engine leaves out the per-frame steps that only keep up the
+// picture; every other step runs as before.
+TEST_F(LifecycleTest, AnUnwatchedEngineLeavesOutWhatOnlyKeepsUpThePicture) {
+  engine.setUnwatched(true);
+  GameObject* a = GameObject::Create("A");
+  a->AddComponent<Picture>();
+  a->AddComponent<Recorder>();
+  engine.frame(0.01);
+  a->SetActive(false);
+  a->SetActive(true);
+  engine.frame(0.01);
+  const std::vector<std::string> expected = {"Awake A",     "OnEnable A", "Start A", "Update A",
+                                             "OnDisable A", "OnEnable A", "Update A"};
+  EXPECT_EQ(gCalls, expected);
+}
+
 TEST_F(LifecycleTest, CreatedObjectRunsAwakeAndEnableAtOnceAndStartNextFrame) {
   auto* g = GameObject::Create("X");
   g->AddComponent<Recorder>();

@@ -126,6 +126,25 @@ TEST_F(MotionTest, MoveTakesTheFramesOfItsDurationPassesTheMidpointHalfwayAndEnd
   }
 }
 
+// When no one watches, a move and a turn take the same frames and end on
+// the same spot, without the steps between.
+TEST_F(MotionTest, UnwatchedMotionsTakeTheirFramesAndEndOnTargetWithoutTheStepsBetween) {
+  engine.setUnwatched(true);
+  GameObject* card = GameObject::Create("Card");
+  card->setPosition({10, 20, 0});
+  int64_t movedAt = -1, turnedAt = -1;
+  const int64_t startFrame = Time::frameCount();
+  Run(anim->TranslateTo(card, {110, -80, 0}, 0.5f, MoveType::Time), &movedAt);
+  Run(anim->Rotation(card, {0, 0, 90}, 0.25f), &turnedAt);
+  Frames(16);
+  EXPECT_EQ(card->position(), Vec3(10, 20, 0)) << "halfway, it has not moved";
+  EXPECT_NEAR(ZAngle(card), 90.0f, 1e-3f) << "the turn is over";
+  Frames(17);
+  EXPECT_EQ(card->position(), Vec3(110, -80, 0));
+  EXPECT_EQ(movedAt, startFrame + 33);
+  EXPECT_EQ(turnedAt, startFrame + 17);
+}
+
 TEST_F(MotionTest, MoveIsEasedAtBothEnds) {
   GameObject* card = GameObject::Create("Card");
   int64_t endedAt;
