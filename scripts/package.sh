@@ -55,6 +55,11 @@ dpkg-deb --field "$deb" Package Version Installed-Size Depends Recommends
 
 desktop-file-validate packaging/lanternrook.desktop
 appstreamcli validate --no-net packaging/com.lanternrook.game.metainfo.xml
+version=$(dpkg-deb --field "$deb" Version)
+if ! grep -q "<release version=\"$version\"" packaging/com.lanternrook.game.metainfo.xml; then
+  echo "package: packaging/com.lanternrook.game.metainfo.xml has no <release> for $version: add one" >&2
+  exit 1
+fi
 
 # lintian as root says so on stderr; errors fail the build, the rest is listed.
 report=$(lintian --info --display-info "$deb" 2>/dev/null) || true

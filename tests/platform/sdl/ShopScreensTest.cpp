@@ -1,6 +1,7 @@
-// Pictures of the theme shop for the documentation, drawn by the desktop
-// renderer: each of its four grids, the purchase popup with enough coins and
-// with too few, in English, Hindi and Gujarati. Not part of the ordinary run;
+// The theme shop's art: every item on sale has its picture. And pictures of
+// the shop for the documentation, drawn by the desktop renderer: each of its
+// four grids and the purchase popup with enough coins and with too few, in
+// English, Hindi and Gujarati. The pictures are not part of the ordinary run;
 // to write them:
 //   LR_SCREENSHOT_DIR=docs xvfb-run -a build/tests/test_platform
 //     --gtest_also_run_disabled_tests --gtest_filter='*ShopScreens*'
@@ -9,11 +10,14 @@
 #include <ostream>
 #include <string>
 
+#include "content/ThemeCatalogues.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/ui/Widgets.h"
+#include "platform/art/Art.h"
+#include "platform/art/Painters.h"
 #include "platform/sdl/ScreenHost.h"
 #include "progress/UserPrefs.h"
 #include "progress/panels/ThemeItem.h"
@@ -33,6 +37,20 @@ struct Shot {
 void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.file; }
 
 class ShopScreens : public ::testing::TestWithParam<Shot> {};
+
+// Every item on sale has its picture drawn, and the background and table
+// lists are as long as their art (an item's id is its picture's index).
+TEST(ShopArt, EveryCatalogueItemIsDrawn) {
+  for (Enums::ThemeItem kind : ThemeRules::kKinds)
+    for (const Themes& item : ThemeCatalogue(kind))
+      EXPECT_GT(platform::art::NativeSize(item.sprite->name).width, 0) << item.sprite->name;
+  EXPECT_EQ(ThemeCatalogue(Enums::ThemeItem::CardFace).size(), 7u);
+  EXPECT_EQ(ThemeCatalogue(Enums::ThemeItem::CardBack).size(), size_t(platform::art::kBacks));
+  EXPECT_EQ(ThemeCatalogue(Enums::ThemeItem::Background).size(), size_t(platform::art::kBackgrounds));
+  EXPECT_EQ(ThemeCatalogue(Enums::ThemeItem::Table).size(), size_t(platform::art::kTables));
+  for (const char* piece : {"shop/frame-tall", "shop/frame-wide", "icon/shop"})
+    EXPECT_GT(platform::art::NativeSize(piece).width, 0) << piece;
+}
 
 TEST_P(ShopScreens, DISABLED_Write) {
   const char* dir = sdltest::PictureDir();
