@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -121,6 +124,41 @@ TEST_F(MediaSelectorTest, WithoutADecoderTheFirstAvatarStandsInAndTheChoiceStays
   EXPECT_EQ(MediaSelector::StoredPicture(), UserDP::getSprite(0));
   EXPECT_EQ(engine::Settings::GetInt("DP"), 4);
   EXPECT_EQ(notices_, 0);
+}
+
+// A dialog that answers from its own thread, as the desktop's does.
+class ThreadedPicker final : public engine::FilePicker {
+ public:
+  explicit ThreadedPicker(std::string answer) : answer_(std::move(answer)) {}
+  bool pickPicture(const std::string&, std::function<void(std::string)> done) override {
+    std::thread([done = std::move(done), a = answer_] { done(a); }).join();
+    ++opened;
+    return true;
+  }
+  int opened = 0;
+
+ private:
+  std::string answer_;
+};
+
+TEST_F(MediaSelectorTest, TheDialogsAnswerReachesTheFrameLoopAndNothingOnceTheSelectorIsGone) {
+  const std::string path = picture("chosen.pix");
+  auto picker = std::make_shared<ThreadedPicker>(path);
+  engine::FilePicker::Set(picker);
+  MediaSelector* media = selector();
+  media->OnClickLoadImage();
+  EXPECT_EQ(engine::Settings::GetInt("DP"), 0) << "the answer waits for the frame loop";
+  step();
+  EXPECT_EQ(engine::Settings::GetInt("DP"), 4);
+  EXPECT_EQ(engine::Settings::GetString("userCustomAvatar"), path);
+
+  engine::Settings::SetInt("DP", 1);
+  media->OnClickLoadImage();
+  engine::GameObject::DestroyImmediate(media->gameObject());
+  step();
+  EXPECT_EQ(engine::Settings::GetInt("DP"), 1);
+  EXPECT_EQ(picker->opened, 2);
+  engine::FilePicker::Set(nullptr);
 }
 
 TEST(UserDPChoiceTest, AStoredChoiceThatIsNoAvatarReadsAsTheFirst) {
