@@ -209,7 +209,7 @@ engine::Sequence Bot::showAnimation(engine::GameObject* g) {
   slot->SetAsLastSibling();
   const engine::Vec3 target = slot->position();
   g->setSize({Constants::trickCardSize.x, Constants::trickCardSize.y});
-  StartSequence(anim->Rotation(g, {0, 0, 180}, 0.3f));
+  anim->StartRotation(*this, g, {0, 0, 180}, 0.3f);
   co_await anim->TranslateDealerCardTo(g, target, 0.5f, Anim::MoveType::Time);
   tricks->addCardToTricksHand(g, playerId);
 }

@@ -161,6 +161,16 @@ Sequence AnimationManager::Rotation(GameObject* thisTransform, Vec3 degrees, flo
   co_await std::move(turn);
 }
 
+void AnimationManager::StartRotation(engine::Component& owner, GameObject* thisTransform, Vec3 degrees,
+                                     float time) {
+  if (engine::Engine::current().unwatched()) {
+    MotionTarget target(thisTransform);
+    if (target.alive()) target->setRotation(target->rotation() * Quat::Euler(degrees));
+    return;
+  }
+  owner.StartSequence(Rotation(thisTransform, degrees, time));
+}
+
 Sequence AnimationManager::RunScaleAnimation(GameObject* target, Vec3 to, float animTime, float delay) {
   const engine::SequenceHandle handle = StartSequence(ScaleAnimation(target, to, animTime, delay));
   // Refused (this manager's object is hidden) or already over (no time to scale over).

@@ -53,6 +53,11 @@ class AnimationManager : public engine::Component, public engine::Singleton<Anim
   // taken in the object's own frame (end = start × Euler(degrees)), over
   // `time` seconds by spherical interpolation.
   engine::Sequence Rotation(engine::GameObject* thisTransform, engine::Vec3 degrees, float time);
+  // The same turn started on `owner` for no one to wait on (it ends with the
+  // owner's object); when no one watches, the object takes its end rotation
+  // at once.
+  void StartRotation(engine::Component& owner, engine::GameObject* thisTransform, engine::Vec3 degrees,
+                     float time);
   // Starts ScaleAnimation as a sequence of this manager's own, so that it runs
   // on when the caller's sequence ends, and ends once it has ended.
   engine::Sequence RunScaleAnimation(engine::GameObject* target, engine::Vec3 to, float animTime,

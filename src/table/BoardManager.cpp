@@ -125,7 +125,7 @@ engine::Sequence BoardManager::showTrickAnimation(int winner) {
   engine::GameObject* seat = tablelinks::seatObject(Players, winner, step);
   if (!dealer || !anim || !seat) co_return;
   engine::GameObject* card = dealer->createCard();
-  StartSequence(anim->Rotation(card, {0, 0, 180}, 0.3f));
+  anim->StartRotation(*this, card, {0, 0, 180}, 0.3f);
   co_await anim->TranslateTo(card, seat->position(), 0.3f, AnimationManager::MoveType::Time);
   engine::GameObject::Destroy(card);
 }

@@ -249,7 +249,7 @@ engine::Sequence Player::showAnimation(engine::GameObject* g) {
   engine::GameObject* slot = area->trickCards[std::size_t(playerId - 1)];
   g->SetParent(slot, true);
   slot->SetAsLastSibling();
-  StartSequence(anim->Rotation(g, {0, 0, 180}, 0.3f));
+  anim->StartRotation(*this, g, {0, 0, 180}, 0.3f);
   co_await anim->TranslateDealerCardTo(g, slot->position(), 0.5f, Anim::MoveType::Time);
   area->addCardToTricksHand(g, playerId);
 }

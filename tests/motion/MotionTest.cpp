@@ -143,6 +143,9 @@ TEST_F(MotionTest, UnwatchedMotionsTakeTheirFramesAndEndOnTargetWithoutTheStepsB
   EXPECT_EQ(card->position(), Vec3(110, -80, 0));
   EXPECT_EQ(movedAt, startFrame + 33);
   EXPECT_EQ(turnedAt, startFrame + 17);
+  // A turn no one waits on is over at once.
+  anim->StartRotation(*host, card, {0, 0, 45}, 0.25f);
+  EXPECT_NEAR(ZAngle(card), 135.0f, 1e-3f);
 }
 
 TEST_F(MotionTest, MoveIsEasedAtBothEnds) {
