@@ -90,6 +90,12 @@ void PlainDealer::removeFromRemaining(CardValue* card) {
 
 namespace {
 
+// A decision with nothing chosen yet, its log lines left unset.
+BotDecision unchosen() {
+  BotDecision d;
+  return d;
+}
+
 // The position of the card winning the trick once `trick.back()` has landed,
 // from the winner before it (-1 for the first card): the trick's winner rule
 // (the last live joker, else the highest trump, else the highest card of the
@@ -265,8 +271,9 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
       bool answersReveal = false;
       int declares = 0;
       LogLine humanLine{};
-      // Built in place: a decision is large, and copying one per card costs.
-      BotDecision d = seat == humanSeat ? BotDecision{} : ChooseCard(makeView(seat));
+      // Built in place: a decision is large, and copying or clearing one per
+      // card costs (its log lines are left unset until written).
+      BotDecision d = seat == humanSeat ? unchosen() : ChooseCard(makeView(seat));
       if (seat == humanSeat) {
         // The table's click path: the cards it may click, what it reveals
         // when it cannot follow, and what the played card changes.
