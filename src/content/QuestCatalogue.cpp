@@ -15,10 +15,11 @@ AchievementSystem::Achievement goal(int id, const char* nameId, int reward, int 
 
 }  // namespace
 
+// The first deal's achievement can be taken on the first day.
 const std::vector<AchievementSystem::Achievement>& AchievementDefinitions() {
   static const std::vector<AchievementSystem::Achievement> list = {
-      goal(1, "won50", 1000, 50),    goal(2, "won100", 2500, 100),      goal(3, "won250", 6000, 250),
-      goal(4, "won500", 15000, 500), goal(5, "dailyReward", 3000, 30), goal(6, "reward", 2000, 7),
+      goal(1, "welcome", 500, 1),     goal(2, "won50", 1000, 50),   goal(3, "won100", 2500, 100),
+      goal(4, "won250", 6000, 250),   goal(5, "won500", 15000, 500), goal(6, "reward", 2000, 7),
   };
   return list;
 }
@@ -26,8 +27,8 @@ const std::vector<AchievementSystem::Achievement>& AchievementDefinitions() {
 // Goals of at most 10: the daily wind-back by 10 starts each of them again.
 const std::vector<AchievementSystem::Achievement>& QuestPool() {
   static const std::vector<AchievementSystem::Achievement> list = {
-      goal(101, "welcome", 150, 3),    goal(102, "won10", 250, 2),     goal(103, "mindikot", 400, 1),
-      goal(104, "spinner", 100, 2),    goal(105, "DailyVideo", 200, 3), goal(106, "video", 100, 1),
+      goal(101, "won10", 250, 2),      goal(102, "mindikot", 400, 1), goal(103, "spinner", 100, 2),
+      goal(104, "DailyVideo", 200, 3), goal(105, "video", 100, 1),    goal(106, "dailyReward", 100, 1),
   };
   return list;
 }

@@ -19,6 +19,8 @@ std::vector<LocalizationData> QuestTexts() {
       {"calendar_tomorrow", "Come back tomorrow", "कल फिर आइए", "કાલે ફરી આવજો"},
 
       // Achievements.
+      {"goal_welcome", "First Deal", "पहली बाज़ी", "પહેલી બાજી"},
+      {"goal_welcome_text", "Finish your first deal", "अपनी पहली बाज़ी पूरी करें", "તમારી પહેલી બાજી પૂરી કરો"},
       {"goal_won50", "Rising Player", "उभरता खिलाड़ी", "ઉભરતો ખેલાડી"},
       {"goal_won50_text", "Win 50 deals", "50 बाज़ियाँ जीतें", "50 બાજી જીતો"},
       {"goal_won100", "Table Regular", "टेबल का पक्का खिलाड़ी", "ટેબલનો પાકો ખેલાડી"},
@@ -27,16 +29,13 @@ std::vector<LocalizationData> QuestTexts() {
       {"goal_won250_text", "Win 250 deals", "250 बाज़ियाँ जीतें", "250 બાજી જીતો"},
       {"goal_won500", "Table Legend", "टेबल का सरताज", "ટેબલનો સરતાજ"},
       {"goal_won500_text", "Win 500 deals", "500 बाज़ियाँ जीतें", "500 બાજી જીતો"},
-      {"goal_dailyReward", "Daily Visitor", "रोज़ के मेहमान", "રોજના મહેમાન"},
-      {"goal_dailyReward_text", "Take the daily reward 30 times", "रोज़ का इनाम 30 बार लें",
-       "રોજનું ઇનામ 30 વાર લો"},
       {"goal_reward", "Loyal Player", "वफ़ादार खिलाड़ी", "વફાદાર ખેલાડી"},
       {"goal_reward_text", "Take the daily reward 7 days in a row", "लगातार 7 दिन रोज़ का इनाम लें",
        "સતત 7 દિવસ રોજનું ઇનામ લો"},
 
       // The daily-quest pool.
-      {"goal_welcome", "Warm Up", "अभ्यास", "અભ્યાસ"},
-      {"goal_welcome_text", "Play 3 deals", "3 बाज़ियाँ खेलें", "3 બાજી રમો"},
+      {"goal_dailyReward", "Daily Visit", "रोज़ की हाज़िरी", "રોજની હાજરી"},
+      {"goal_dailyReward_text", "Take today's daily reward", "आज का रोज़ का इनाम लें", "આજનું રોજનું ઇનામ લો"},
       {"goal_won10", "Winner of the Day", "आज का विजेता", "આજનો વિજેતા"},
       {"goal_won10_text", "Win 2 deals", "2 बाज़ियाँ जीतें", "2 બાજી જીતો"},
       {"goal_mindikot", "Mindikot!", "मिंडीकोट!", "મિંડીકોટ!"},

@@ -147,14 +147,20 @@ TEST_F(QuestPanelsTest, AQuestDoneTodayIsClaimedOnceAndTheBalanceShowsItAtOnce) 
 
 TEST_F(QuestPanelsTest, CalendarDaysOneToThreeCountBothCountersAndAMissedDayStartsAgainAtOne) {
   const std::vector<CalendarRules::CalendarDay>& week = CalendarWeek();
-  int64_t paid = 0;
+  // "dailyReward" is a quest: with a record (its row was set up once) it
+  // counts on days it is not drawn, and within one visit no new day winds it
+  // back. Today's quests are three others, so no row holds it at its goal.
+  AchievementRecords::Write("dailyReward", {0, false});
+  Settings::SetInt("LastDayQuest", 20261225);
+  Settings::SetString("QuestList", "0,1,2");
   load();
   const int64_t start = UserPrefs::Coins;
+  int64_t paid = 0;
   for (int day = 1; day <= 3; ++day) {
     SCOPED_TRACE("day " + std::to_string(day));
     if (day > 1) {
       engine::Calendar::advance(kDaySeconds);
-      load();
+      step(1.1);
     }
     EXPECT_TRUE(badgeShown("DailyRewardButton"));
     ASSERT_EQ(DailyRewardCalendar::instance->offer().day, day);
@@ -175,11 +181,15 @@ TEST_F(QuestPanelsTest, CalendarDaysOneToThreeCountBothCountersAndAMissedDayStar
 
   // A day missed: day 1 again, and only "dailyReward" counts it.
   engine::Calendar::advance(2 * kDaySeconds);
-  load();
+  step(1.1);
   ASSERT_EQ(DailyRewardCalendar::instance->offer().day, 1);
   EXPECT_EQ(collect(), week[0].amount);
   EXPECT_EQ(progressOf("reward"), 3);
   EXPECT_EQ(progressOf("dailyReward"), 4);
+  // The claim is kept: the next visit that day offers none.
+  load();
+  EXPECT_FALSE(DailyRewardCalendar::instance->CanClaim());
+  EXPECT_EQ(collect(), 0);
   EXPECT_EQ(UserPrefs::Coins, start + paid + week[0].amount);
 }
 

@@ -41,6 +41,14 @@ void DailyRewardCalendar::Start() {
   const CalendarRules::State s = state();
   if (s.lastClaim && daystamps::DayOfStamp(stored) != s.lastClaim) store(s);
   Refresh();
+  StartSequence(poll());
+}
+
+engine::Sequence DailyRewardCalendar::poll() {
+  for (;;) {
+    co_await engine::WaitForSecondsRealtime(kRefreshSeconds);
+    if (panel && panel->activeSelf()) Refresh();
+  }
 }
 
 void DailyRewardCalendar::Claim() {

@@ -59,8 +59,10 @@ class DailyRewardCalendar : public engine::Component, public engine::Singleton<D
   // The claim button: claims today's day when it is offered.
   void Claim();
   // Shows the week of today's day: each day's picture and coins, the days
-  // taken, today's frame and the button's state.
+  // taken, today's frame and the button's state. Done on opening, after a
+  // claim, and each second while open (a day can begin while it is shown).
   void Refresh();
+  static constexpr float kRefreshSeconds = 1;
   void Open();
   void Close();
 
@@ -71,6 +73,7 @@ class DailyRewardCalendar : public engine::Component, public engine::Singleton<D
 
  private:
   void store(const CalendarRules::State& s);
+  engine::Sequence poll();
 };
 
 class DailyRewardHandler : public engine::Component {

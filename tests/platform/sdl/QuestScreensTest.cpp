@@ -52,14 +52,13 @@ TEST_P(QuestScreens, DISABLED_Write) {
   UserPrefs::Language = std::string(shot.language);
   // Today's quests: one done, one claimed, one under way.
   engine::Settings::SetInt("LastDayQuest", 20261225);
-  engine::Settings::SetString("QuestList", "0,2,3");
-  AchievementRecords::Write("welcome", {3, false});
+  engine::Settings::SetString("QuestList", "0,1,2");
+  AchievementRecords::Write("won10", {2, false});
   AchievementRecords::Write("mindikot", {1, true});
   AchievementRecords::Write("spinner", {1, false});
-  AchievementRecords::Write("won50", {50, true});
-  AchievementRecords::Write("won100", {64, false});
+  AchievementRecords::Write("welcome", {1, true});
+  AchievementRecords::Write("won50", {23, false});
   AchievementRecords::Write("reward", {7, false});
-  AchievementRecords::Write("dailyReward", {12, false});
   // The calendar's third day.
   engine::Settings::SetInt(DailyRewardCalendar::kLastClaimKey, 20261224);
   engine::Settings::SetInt(DailyRewardCalendar::kDayKey, 2);
