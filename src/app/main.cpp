@@ -11,6 +11,7 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
+#include "app/FeedServer.h"
 #include "app/PlayerData.h"
 #include "app/Simulator.h"
 #include "app/Usage.h"
@@ -136,6 +137,8 @@ int printDeal(const TableOptions& t) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "simulate") == 0) return SimulateMain(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "serve-feeds") == 0)
+    return ServeFeedsMain(std::vector<std::string>(argv + 2, argv + argc));
 
   TableOptions table;
   if (argc > 1 && std::strcmp(argv[1], "deal") == 0) {

@@ -52,17 +52,17 @@ MoreAppsData* entryTemplate() {
 void makeRoom(GameObject* panel) {
   panel->setSize(kPanelSize);
   if (GameObject* title = panel->FindChild("Title")) title->localPosition = {0, kPanelSize.y * 0.375f + 4, 0};
-  if (GameObject* message = panel->FindChild("Message")) message->localPosition = {0, 240, 0};
+  if (GameObject* message = panel->FindChild("Message")) message->localPosition = {0, 190, 0};
   for (const char* name : {"ExitButton", "BackButton"})
     if (GameObject* button = panel->FindChild(name)) button->localPosition.y = -330;
 }
 
 Utils::MoreGames::MoreGames* buildList(GameObject* panel) {
-  GameObject* holder = rect("MoreGamesList", panel, {1260, 420}, {0, -30, 0});
+  GameObject* holder = rect("MoreGamesList", panel, {1260, 380}, {0, -50, 0});
   auto* list = holder->AddComponent<Utils::MoreGames::MoreGames>();
   // The first child is what the opening brings up from zero scale.
-  GameObject* frame = rect("Frame", holder, {1260, 420});
-  keyedText("Heading", frame, {1200, 56}, {0, 180, 0}, "more_games", 36, scenekit::kGoldText, true);
+  GameObject* frame = rect("Frame", holder, {1260, 380});
+  keyedText("Heading", frame, {1200, 56}, {0, 140, 0}, "more_games", 36, scenekit::kGoldText, true);
   GameObject* view = rect("Games", frame, {1220, 320}, {0, -30, 0});
   image(view, "", Color(0, 0, 0, 0.001f));
   list->scroll = view->AddComponent<engine::ScrollView>();

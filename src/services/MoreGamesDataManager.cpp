@@ -109,18 +109,15 @@ namespace {
 
 // The feed at `address` as a Root, or nothing (logged).
 engine::Sequence fetchRoot(std::string address, const char* what, std::optional<Root>* out) {
-  engine::HttpRequest request;
-  request.url = std::move(address);
-  request.maxResponseBytes = kMaxFeedBytes;
-  std::shared_ptr<engine::HttpOperation> op = engine::Http::Send(std::move(request));
-  co_await engine::WaitUntil([o = op.get()] { return o->isDone(); });
-  const engine::HttpResponse& r = op->response();
-  if (!r.ok()) {
-    engine::Log::Write("Error: " + (r.error.empty() ? "HTTP " + std::to_string(r.status) : r.error));
+  bool ok = false;
+  std::string body, error;
+  engine::Sequence fetch = FetchBody(std::move(address), kMaxFeedBytes, &ok, &body, &error);
+  co_await std::move(fetch);
+  if (!ok) {
+    engine::Log::Write("Error: " + error);
     co_return;
   }
-  std::string error;
-  *out = ParseRoot(r.body, &error);
+  *out = ParseRoot(body, &error);
   if (!*out) engine::Log::Write(std::string("Error: the ") + what + " cannot be read: " + error);
 }
 

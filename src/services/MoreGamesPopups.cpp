@@ -135,8 +135,9 @@ void MoreGames::NewSettingUp() {
     entry->SetupApp(next, game.App_Name, game.Package_Name, picture);
     ++next;
   }
-  // A laid-out content grows along its axis to hold every entry, so that
-  // the scroll view reaches the last one.
+  // A laid-out content grows along its axis to hold every entry (never
+  // shrinks: a few entries stay centred), so that the scroll view reaches
+  // the last one.
   if (auto* layout = list->GetComponent<engine::LayoutGroup>()) {
     float extent = 0;
     for (const auto& child : list->children()) {
@@ -144,7 +145,8 @@ void MoreGames::NewSettingUp() {
       extent += (layout->horizontal ? size.x : size.y) + layout->spacing;
     }
     engine::Vec2 size = list->rectSize();
-    (layout->horizontal ? size.x : size.y) = std::max(extent - layout->spacing, 0.0f);
+    float& along = layout->horizontal ? size.x : size.y;
+    along = std::max(along, extent - layout->spacing);
     list->setSize(size);
   }
 }
@@ -267,20 +269,16 @@ void MoreGames::FixedStep() {
 }
 
 engine::Sequence MoreGames::fetch() {
-  engine::HttpRequest request;
-  request.url = legacyUrl;
-  request.maxResponseBytes = Utils::MoreGames::kMaxFeedBytes;
-  std::shared_ptr<engine::HttpOperation> op = engine::Http::Send(std::move(request));
-  co_await engine::WaitUntil([o = op.get()] { return o->isDone(); });
+  bool ok = false;
+  std::string body, error;
+  engine::Sequence download =
+      Utils::MoreGames::FetchBody(legacyUrl, Utils::MoreGames::kMaxFeedBytes, &ok, &body, &error);
+  co_await std::move(download);
   if (spinner) spinner->SetActive(false);
-  const engine::HttpResponse& r = op->response();
-  std::string error;
   std::optional<Utils::MoreGames::Sheet> sheet;
-  if (!r.ok()) {
-    error = r.error.empty() ? "HTTP " + std::to_string(r.status) : r.error;
-  } else if (std::optional<nlohmann::json> doc = Utils::MoreGames::ParseFeedText(r.body, &error)) {
-    sheet = Utils::MoreGames::ReadSheet(*doc, &error);
-  }
+  if (ok)
+    if (std::optional<nlohmann::json> doc = Utils::MoreGames::ParseFeedText(body, &error))
+      sheet = Utils::MoreGames::ReadSheet(*doc, &error);
   if (!sheet) {
     // Fetched again, but not before the pause.
     requesting_ = false;

@@ -82,19 +82,28 @@ bool WriteIconFile(const std::string& path, const engine::Picture& picture, std:
   return true;
 }
 
-engine::Sequence DownloadIcon(std::string address, std::optional<engine::Picture>* picture,
-                              std::string* error) {
+engine::Sequence FetchBody(std::string address, std::size_t maxBytes, bool* ok, std::string* body,
+                           std::string* error) {
   engine::HttpRequest request;
   request.url = std::move(address);
-  request.maxResponseBytes = kMaxIconBytes;
+  request.maxResponseBytes = maxBytes;
   std::shared_ptr<engine::HttpOperation> op = engine::Http::Send(std::move(request));
   co_await engine::WaitUntil([o = op.get()] { return o->isDone(); });
   const engine::HttpResponse& r = op->response();
-  if (!r.ok()) {
+  *ok = r.ok();
+  if (*ok)
+    *body = r.body;
+  else
     *error = r.error.empty() ? "HTTP " + std::to_string(r.status) : r.error;
-    co_return;
-  }
-  *picture = DecodeIcon(std::vector<uint8_t>(r.body.begin(), r.body.end()), error);
+}
+
+engine::Sequence DownloadIcon(std::string address, std::optional<engine::Picture>* picture,
+                              std::string* error) {
+  bool ok = false;
+  std::string body;
+  engine::Sequence fetch = FetchBody(std::move(address), kMaxIconBytes, &ok, &body, error);
+  co_await std::move(fetch);
+  if (ok) *picture = DecodeIcon(std::vector<uint8_t>(body.begin(), body.end()), error);
 }
 
 void HideGroup(engine::GameObject* object) {

@@ -34,6 +34,12 @@ bool WriteIconFile(const std::string& path, const engine::Picture& picture, std:
 // `bytes` decoded within the limits.
 std::optional<engine::Picture> DecodeIcon(const std::vector<uint8_t>& bytes, std::string* error);
 
+// A GET of `address` with a body of at most `maxBytes`, as a sequence: true
+// in `*ok` with the body in `*body`, or false with the reason in `*error`
+// (the transport's error, or "HTTP <status>"). All must outlive the sequence.
+engine::Sequence FetchBody(std::string address, std::size_t maxBytes, bool* ok, std::string* body,
+                           std::string* error);
+
 // Downloads the picture at `address` (http or https) as a sequence into
 // `picture`, or leaves it empty and says why in `error`. Both must outlive
 // the sequence (locals of the awaiting one).
