@@ -14,6 +14,7 @@
 #include "progress/UserPrefs.h"
 #include "progress/panels/UserProfileManager.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
 #include "services/PromotionFeeds.h"
 #include "services/PromotionFixture.h"
@@ -237,6 +238,77 @@ TEST_F(MoreGamesMenuTest, AnotherPackageForcesTheUpdatePanelWhichOpensItsPageAnd
   engine::LogCapture log;
   UserProfileManager::instance->RewardWatchVideoAd();
   EXPECT_TRUE(log.contains("Toast: Rewarded Video not Available"));
+}
+
+}  // namespace
+
+namespace {
+
+class LegacyPopupTest : public MoreGamesTest {
+ protected:
+  // The legacy popup with its entry template, as a scene would hold it.
+  ::MoreGames* popup() {
+    GameObject* entry = GameObject::CreateTemplate("AppEntry");
+    auto* data = entry->AddComponent<AppData>();
+    data->nameLabel = scenekit::text("Name", entry, {200, 60}, {}, "");
+    data->icon = scenekit::image(scenekit::rect("Icon", entry, {100, 100}), "");
+    GameObject* g = GameObject::Create("LegacyPopup");
+    auto* p = g->AddComponent<::MoreGames>();
+    p->content = GameObject::Create("Content", g);
+    p->entryTemplate = data;
+    p->legacyUrl = server.url("/legacy");
+    return p;
+  }
+  // Runs `seconds` of 20 ms frames.
+  void runFor(double seconds) {
+    for (int i = 0; i < int(seconds / 0.02); ++i) {
+      step(0.02);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  static std::vector<std::string> names(::MoreGames* p) {
+    std::vector<std::string> out;
+    for (AppData* a : p->content->GetComponentsInChildren<AppData>()) out.push_back(a->appName);
+    return out;
+  }
+};
+
+TEST_F(LegacyPopupTest, AFailedFetchIsRetriedAtMostEveryFiveSeconds) {
+  ::MoreGames* p = popup();
+  runFor(1);
+  ASSERT_TRUE(runUntil([&] { return !p->requesting(); }));
+  EXPECT_EQ(server.hits("/legacy"), 1);
+  runFor(3);
+  EXPECT_EQ(server.hits("/legacy"), 1) << "not at every step";
+  runFor(2.5);
+  EXPECT_EQ(server.hits("/legacy"), 2);
+}
+
+TEST_F(LegacyPopupTest, TheSheetBuildsTheListAndIsCachedForTheNextPopup) {
+  server.set("/legacy", R"({"Sheet1":[{"App_Name":"Rook Run","Package_Name":"com.example.run","Image":")" +
+                            server.url("/icon/run") +
+                            R"("},{"App_Name":"Self","Package_Name":"com.lanternrook.game",)" +
+                            R"("Image":""},{"App_Name":"Bad","Package_Name":"com.x y","Image":""}]})");
+  ::MoreGames* first = popup();
+  ASSERT_TRUE(runUntil([] { return ::MoreGames::isLoaded; }));
+  EXPECT_EQ(names(first), std::vector<std::string>{"Rook Run"});
+  AppData* entry = first->content->GetComponentInChildren<AppData>();
+  ASSERT_TRUE(runUntil([&] { return entry->icon->sprite != nullptr; })) << "the icon is downloaded and shown";
+  const auto cached = StorageUtilities::StorageHandler().LoadData("App_Data");
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(cached->size(), 3u);
+
+  // The next popup reads the cache: no fetch of the feed or the icon.
+  ::MoreGames* second = popup();
+  runFor(0.5);
+  EXPECT_EQ(names(second), std::vector<std::string>{"Rook Run"});
+  EXPECT_FALSE(::MoreGames::startLoading);
+  EXPECT_EQ(server.hits("/legacy"), 1);
+  EXPECT_EQ(server.hits("/icon/run"), 1);
+  second->content->GetComponentInChildren<AppData>()->OnClick();
+  ASSERT_EQ(app->opened.size(), 1u);
+  EXPECT_EQ(app->opened[0], AdCalls::storeUrl + "com.example.run")
+      << "the store's web page, not a market link";
 }
 
 }  // namespace
