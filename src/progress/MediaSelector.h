@@ -27,7 +27,7 @@ class MediaSelector : public engine::Component, public engine::Singleton<MediaSe
  public:
   static constexpr std::size_t kMaxFileBytes = std::size_t(32) << 20;
   static constexpr std::size_t kMaxPixels = 24'000'000;
-  static constexpr int kCopySide = 256;
+  static constexpr int kCopySide = 512;
 
   // The path field, for a desktop without a file dialog (optional).
   engine::GameObject* pathPanel = nullptr;
