@@ -85,6 +85,10 @@ TEST(PlainSimulation, ADealIsTheSameInAShorterRunAndTheDealerRotates) {
     EXPECT_EQ(deals[k]["dealer"].get<int>(), deals[k - 1]["dealer"].get<int>() % 4 + 1);
   }
   EXPECT_TRUE(deals[0]["draw"].get<bool>());
+  // Asked to, every deal draws its dealer.
+  SimulationConfig everyDraw = configFor(t, 9, 8);
+  everyDraw.drawEveryDeal = true;
+  for (const json& deal : linesOf(run(everyDraw, 2).trace, "deal")) EXPECT_TRUE(deal["draw"].get<bool>());
 }
 
 // The balance is settled deal after deal in order, across the batches the
