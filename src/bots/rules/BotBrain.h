@@ -19,7 +19,9 @@ namespace bots {
 
 class BotBrain {
  public:
+  // The view is read where it lies: it must outlive the brain.
   BotBrain(const BotView& view, BotDecision& out);
+  BotBrain(BotView&& view, BotDecision& out) = delete;
 
   // --- seats and what they have shown ---------------------------------------
   bool isMyPartner(int pid) const;
@@ -120,7 +122,7 @@ class BotBrain {
     return view_.trick[std::size_t(at)];
   }
 
-  const BotView view_;
+  const BotView& view_;
   const BotKnowledge& helper_;
   BotDecision& out_;
   int hakam_;

@@ -64,14 +64,16 @@ TEST(BotQueries, RemainingPartnersAndEnemiesWalkToTheLeader) {
   t.hand("C2").leads();
   {
     BotDecision d;
-    BotBrain b(t.view(), d);
+    const BotView view = t.view();
+    BotBrain b(view, d);
     EXPECT_EQ(ids(b.GetRemainingPartnerIds(1)), (std::vector<int>{3}));
     EXPECT_EQ(ids(b.GetRemainingEnemyIds(1)), (std::vector<int>{2, 4}));
   }
   t.trick(3, "C5 C6");  // order 3, 4, 1, 2: after seat 1 only seat 2 is left
   {
     BotDecision d;
-    BotBrain b(t.view(), d);
+    const BotView view = t.view();
+    BotBrain b(view, d);
     EXPECT_EQ(ids(b.GetRemainingPartnerIds(1)), (std::vector<int>{}));
     EXPECT_EQ(ids(b.GetRemainingEnemyIds(1)), (std::vector<int>{2}));
     // From seat 0 the walk starts at seat 1 and stops before the leader.
@@ -81,7 +83,8 @@ TEST(BotQueries, RemainingPartnersAndEnemiesWalkToTheLeader) {
   // A leader id outside the table cannot make the walk endless.
   t.helper.firstPid = 0;
   BotDecision d;
-  BotBrain b(t.view(), d);
+  const BotView view = t.view();
+  BotBrain b(view, d);
   EXPECT_EQ(ids(b.GetRemainingEnemyIds(1)), (std::vector<int>{2, 4}));
   EXPECT_EQ(ids(b.GetRemainingPartnerIds(1)), (std::vector<int>{3}));  // one lap, without the bot itself
 }
@@ -90,7 +93,8 @@ TEST(BotQueries, KapeOfSeatsStillToPlaySkipsTheBotItself) {
   BotTestTable t(6, 1);
   t.hand("C2").leads().trump('S').voids(1, "H").voids(4, "H").voids(3, "HS").voids(5, "H");
   BotDecision d;
-  BotBrain b(t.view(), d);
+  const BotView view = t.view();
+  BotBrain b(view, d);
   EXPECT_EQ(b.EnemyKape(3, 1), 4);    // seat 2 shows nothing, 4 can trump
   EXPECT_EQ(b.PartnerKape(3, 1), 5);  // seat 3 is void in trump too
   EXPECT_EQ(b.PartnerKape(3, 3), 5);
@@ -101,7 +105,8 @@ TEST(BotQueries, KapeOfSeatsStillToPlaySkipsTheBotItself) {
   BotTestTable led(6, 1);
   led.hand("C2").trump('S').voids(1, "H").trick(3, "H4 H5 H6 H7");
   BotDecision d2;
-  BotBrain b2(led.view(), d2);
+  const BotView ledView = led.view();
+  BotBrain b2(ledView, d2);
   EXPECT_EQ(ids(b2.GetRemainingPartnerIds(0)), (std::vector<int>{1}));
   EXPECT_EQ(b2.PartnerKape(3, 0), 0);
 }
@@ -122,7 +127,8 @@ TEST(BotQueries, GetMinCardNotMindiOf) {
     BotTestTable t;
     t.hand(c.hand);
     BotDecision d;
-    BotBrain b(t.view(), d);
+    const BotView view = t.view();
+    BotBrain b(view, d);
     EXPECT_EQ(cardName(b.GetMinCardNotMindiOf(3)), c.expected) << c.name;
     EXPECT_EQ(d.logCount, 0) << c.name;
   }
@@ -132,14 +138,16 @@ TEST(BotQueries, GetMaxCardThanTakesTheCheapestEqualOrHigher) {
   BotTestTable t;
   t.hand("H9 HQ HA");
   BotDecision d;
-  BotBrain b(t.view(), d);
+  const BotView view = t.view();
+  BotBrain b(view, d);
   EXPECT_EQ(cardName(b.GetMaxCardThan(CardValue(3, 11))), "HQ");
   EXPECT_EQ(cardName(b.GetMaxCardThan(CardValue(3, 12))), "HQ");  // an equal card played later wins
 
   BotTestTable low;
   low.hand("H9");
   BotDecision d2;
-  BotBrain b2(low.view(), d2);
+  const BotView lowView = low.view();
+  BotBrain b2(lowView, d2);
   EXPECT_EQ(b2.GetMaxCardThan(CardValue(3, 11)), nullptr);
   EXPECT_EQ(b2.GetMaxCardThan(CardValue(2, 11)), nullptr);
   EXPECT_EQ(d2.logText(), (std::vector<std::string>{
@@ -152,7 +160,8 @@ TEST(BotQueries, CardQueriesOnAMissingSuitLogAndGiveNothing) {
   BotTestTable t;
   t.hand("C2 C5 H9");
   BotDecision d;
-  BotBrain b(t.view(), d);
+  const BotView view = t.view();
+  BotBrain b(view, d);
   EXPECT_EQ(b.GetMinCardOf(2), nullptr);
   EXPECT_EQ(b.GetMaxCardOf(2), nullptr);
   EXPECT_EQ(b.GetMinCardNotMindiOf(-1), nullptr);
@@ -176,7 +185,8 @@ TEST(BotQueries, MindiQueries) {
   BotTestTable t;
   t.hand("C4 D10 H10 H10");
   BotDecision d;
-  BotBrain b(t.view(), d);
+  const BotView view = t.view();
+  BotBrain b(view, d);
   EXPECT_EQ(cardName(b.GetMindiOf(3)), "H10");
   EXPECT_EQ(cardName(b.GetAnyMindi()), "D10");  // suits scanned from Clubs up
   EXPECT_EQ(cardName(b.GetMindi(3, true)), "H10");
@@ -207,7 +217,8 @@ TEST(BotQueries, ShortestSuitChoices) {
     t.hand(c.hand).trump(c.trump);
     if (c.trump == '?') t.hakam = 0;
     BotDecision d;
-    BotBrain b(t.view(), d);
+    const BotView view = t.view();
+    BotBrain b(view, d);
     EXPECT_EQ(b.GetMinCardWithMindiSuit(), c.minWithMindi) << c.name;
     EXPECT_EQ(b.GetMinCardSuitNotMindi(), c.minNotMindi) << c.name;
     EXPECT_EQ(b.GetMinCardSuit(), c.minSuit) << c.name;
@@ -236,7 +247,8 @@ TEST(BotQueries, GetLowestCardNotMindi) {
     BotTestTable t;
     t.hand(c.hand).trump(c.trump);
     BotDecision d;
-    BotBrain b(t.view(), d);
+    const BotView view = t.view();
+    BotBrain b(view, d);
     EXPECT_EQ(cardName(b.GetLowestCardNotMindi()), c.expected) << c.name;
     EXPECT_EQ(d.logCount, 0) << c.name;
   }
@@ -247,7 +259,8 @@ TEST(BotQueries, AskedSuitQueries) {
   BotTestTable t(4, 1);
   t.hand("C2 C3 C4 D5 D6 H7 H8 H9 S2").leads().asked(3, 'D').asked(2, 'H').asked(4, 'S');
   BotDecision d;
-  BotBrain b(t.view(), d);
+  const BotView view = t.view();
+  BotBrain b(view, d);
   EXPECT_TRUE(b.PartnerMangeliContaints(2, 1));
   EXPECT_FALSE(b.PartnerMangeliContaints(3, 1));
   EXPECT_TRUE(b.isEnemyMageliUttr(3));
@@ -259,7 +272,8 @@ TEST(BotQueries, AskedSuitQueries) {
   BotTestTable t2(4, 1);
   t2.hand("C2 C3 C4 D5 D6 H7 H8 H9 S2").leads().asked(3, 'S');
   BotDecision d2;
-  BotBrain b2(t2.view(), d2);
+  const BotView t2View = t2.view();
+  BotBrain b2(t2View, d2);
   EXPECT_EQ(b2.GetPartersMangeliUtterSuit(), 4);  // highest suit a partner asked for
 }
 
@@ -268,7 +282,8 @@ TEST(BotQueries, PartnerKapeSuitByTableSize) {
   BotTestTable six(6, 1);
   six.hand("D4 D9 H2 S5").leads().trump('S');
   BotDecision d;
-  BotBrain b(six.view(), d);
+  const BotView view = six.view();
+  BotBrain b(view, d);
   EXPECT_EQ(b.GetPartnerKapeSuit(), 0);
   EXPECT_EQ(b.GetEnemyNotKapeSuit(), 2);
 
@@ -276,7 +291,8 @@ TEST(BotQueries, PartnerKapeSuitByTableSize) {
   BotTestTable a(6, 1);
   a.hand("D4 H2 S5").leads().trump('S').voids(3, "H").voids(3, "D").voids(4, "D");
   BotDecision da;
-  BotBrain ba(a.view(), da);
+  const BotView aView = a.view();
+  BotBrain ba(aView, da);
   // Hearts: P0 trumps and no enemy after P0 can (first pass).
   EXPECT_EQ(ba.GetPartnerKapeSuit6Player(), 3);
   // Diamonds: enemy 4 can trump it, so the lowest safe side suit is hearts.
@@ -285,7 +301,8 @@ TEST(BotQueries, PartnerKapeSuitByTableSize) {
   BotTestTable p1(6, 1);
   p1.hand("D4 H2 S5").leads().trump('S').voids(5, "D").voids(4, "H").voids(3, "H");
   BotDecision dp;
-  BotBrain bp(p1.view(), dp);
+  const BotView p1View = p1.view();
+  BotBrain bp(p1View, dp);
   // Hearts fails the first pass (E1 trumps after P0); diamonds passes the
   // second: P1 trumps and E2 cannot.
   EXPECT_EQ(bp.GetPartnerKapeSuit6Player(), 2);
@@ -294,7 +311,8 @@ TEST(BotQueries, PartnerKapeSuitByTableSize) {
   BotTestTable eight(8, 1);
   eight.hand("D4 H2 S5").leads().trump('S').voids(3, "H").voids(5, "H").voids(7, "H");
   BotDecision d8;
-  BotBrain b8(eight.view(), d8);
+  const BotView eightView = eight.view();
+  BotBrain b8(eightView, d8);
   EXPECT_EQ(b8.GetPartnerKapeSuit(), 0);
 }
 
@@ -304,7 +322,8 @@ TEST(BotQueries, RandomPicksDrawInOrderAndNeverHideAJoker) {
   for (uint64_t seed = 1; seed <= 200; ++seed) {
     engine::Random::seed(seed);
     BotDecision d;
-    BotBrain b(t.view(), d);
+    const BotView view = t.view();
+    BotBrain b(view, d);
     const CardValue* c = b.GetAnyCardThanJoker();
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(c->isJoker());
@@ -317,7 +336,8 @@ TEST(BotQueries, RandomPicksDrawInOrderAndNeverHideAJoker) {
   BotTestTable jokers;
   jokers.hand("X X");
   BotDecision d;
-  BotBrain b(jokers.view(), d);
+  const BotView view = jokers.view();
+  BotBrain b(view, d);
   EXPECT_EQ(b.GetAnyCardThanJoker(), nullptr);
   EXPECT_EQ(d.logText(), std::vector<std::string>{"No Cards Found at GetAnyCardThanJoker"});
   EXPECT_TRUE(b.GetAnyCard()->isJoker());
