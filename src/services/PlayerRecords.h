@@ -74,14 +74,22 @@ class PlayerRecordHelper : public engine::Component {
  public:
   static inline T* instance = nullptr;
   ~PlayerRecordHelper() override {
-    if (instance == static_cast<T*>(this)) instance = nullptr;
+    // Compared as the base: the derived part is gone by now.
+    if (registered_ == this) {
+      instance = nullptr;
+      registered_ = nullptr;
+    }
   }
 
  protected:
   void Awake() override {
     instance = static_cast<T*>(this);
+    registered_ = this;
     DatabaseHelper::Configure();
   }
+
+ private:
+  static inline const PlayerRecordHelper* registered_ = nullptr;
 };
 
 class AddDataHelper : public PlayerRecordHelper<AddDataHelper> {

@@ -312,3 +312,48 @@ TEST_F(LegacyPopupTest, TheSheetBuildsTheListAndIsCachedForTheNextPopup) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the requests sent; answers none.
+class CountingHttp : public engine::HttpBackend {
+ public:
+  void send(engine::HttpRequest request, std::function<void(engine::HttpResponse)>) override {
+    urls.push_back(request.url);
+  }
+  std::vector<std::string> urls;
+};
+
+class ReachabilityApp : public engine::ApplicationBackend {
+ public:
+  engine::NetworkReachability reachability() const override {
+    return online ? engine::NetworkReachability::ViaLocalAreaNetwork
+                  : engine::NetworkReachability::NotReachable;
+  }
+  bool online = false;
+};
+
+TEST_F(ShellTest, WithoutANetworkTheFeedsWaitAndAreAskedForOnceItIsReportedNoMoreThanFiveSecondsLater) {
+  auto http = std::make_shared<CountingHttp>();
+  auto app = std::make_shared<ReachabilityApp>();
+  engine::Http::SetBackend(http);
+  engine::Application::setBackend(app);
+  engine::Settings::SetString(MoreGamesDataManager::kFeedUrlKey, "https://feeds.example/promotion?x=1");
+  engine::Settings::SetString(MoreGamesDataManager::kFeedIdKey, "a b&c");
+  MoreGamesDataManager* m = moregamespanels::EnsureMoreGamesDataManager();
+  for (int i = 0; i < 100; ++i) step(0.1);
+  EXPECT_TRUE(http->urls.empty());
+  EXPECT_FALSE(m->isNetAvialable);
+  app->online = true;
+  for (int i = 0; i < 49 && http->urls.empty(); ++i) step(0.1);
+  ASSERT_EQ(http->urls.size(), 2u) << "both feeds within 5 s";
+  EXPECT_EQ(http->urls[0], "https://feeds.example/promotion?x=1&id=a%20b%26c&apId=29&tId=5&rf=1");
+  EXPECT_EQ(http->urls[1], "https://feeds.example/promotion?x=1&id=a%20b%26c&apId=29&tId=1");
+  for (int i = 0; i < 100; ++i) step(0.1);
+  EXPECT_EQ(http->urls.size(), 2u) << "fetched once for the run";
+  engine::GameObject::DestroyImmediate(m->gameObject());
+  engine::Http::SetBackend(nullptr);
+  engine::Application::setBackend(std::make_shared<engine::ApplicationBackend>());
+}
+
+}  // namespace
