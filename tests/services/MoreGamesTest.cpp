@@ -18,6 +18,7 @@
 #include "scenes/ShellObjects.h"
 #include "services/PromotionFeeds.h"
 #include "services/PromotionFixture.h"
+#include "services/PromotionIcons.h"
 #include "shell/AdCalls.h"
 #include "shell/Loading.h"
 #include "shell/MenuBehavior.h"
@@ -108,6 +109,18 @@ TEST_F(MoreGamesTest, AnIconIsReadFromItsFileOnTheNextStartAndABrokenFileIsFetch
   EXPECT_EQ(server.hits("/icon/escape"), 2) << "the broken file is fetched again";
   EXPECT_EQ(read(escape), iconBytes(20));
   EXPECT_TRUE(m->appIcons[0] && m->appIcons[1]);
+}
+
+TEST_F(MoreGamesTest, AnIconOverItsByteCapLeavesItsSlotEmptyAndWritesNoFile) {
+  server.set("/icon/run", std::string(Utils::MoreGames::kMaxIconBytes + 1, 'P'));
+  engine::LogCapture log;
+  MoreGamesDataManager* m = startManager();
+  ASSERT_TRUE(runUntil([&] { return m->isloaded && m->appIcons[1] && server.hits("/icon/run") == 1; }));
+  runUntil([] { return false; }, 0.3);
+  EXPECT_FALSE(m->appIcons[0]);
+  EXPECT_FALSE(fs::exists(folder / "appRook Run.png"));
+  EXPECT_TRUE(log.contains(
+      "Error: the icon of entry 0 cannot be downloaded: response too large (more than 1048576 bytes)"));
 }
 
 TEST_F(MoreGamesTest, TheAdSettingsFeedWritesTheFlagsButNeverTurnsAdsOnAgainstThePlayer) {
