@@ -32,7 +32,7 @@ const std::array<Creatives, 3>& creatives() {
            "Change the felt and the room around it: five tables and five backgrounds in the theme shop.",
            "See the tables"},
           {"Free coins every day", "Spin the wheel, open the chest",
-           "Come back every day for a free spin of the fortune wheel and a magic chest full of coins.",
+           "A spin of the fortune wheel for every video, a magic chest that fills again and again, and a daily reward that grows each day.",
            "Collect coins"},
       }},
       {{
@@ -45,7 +45,7 @@ const std::array<Creatives, 3>& creatives() {
           {"नई टेबल पर खेलें", "पाँच कपड़े, पाँच कमरे",
            "टेबल का कपड़ा और आसपास का कमरा बदलें: थीम की दुकान में पाँच टेबल और पाँच पृष्ठभूमि।", "टेबल देखें"},
           {"हर दिन मुफ़्त सिक्के", "चक्र घुमाएँ, संदूक खोलें",
-           "हर दिन लौटें: किस्मत के चक्र का एक मुफ़्त चक्कर और सिक्कों से भरा जादुई संदूक।", "सिक्के लें"},
+           "हर वीडियो पर किस्मत के चक्र का एक चक्कर, बार-बार भरने वाला जादुई संदूक और हर दिन बढ़ता रोज़ का इनाम।", "सिक्के लें"},
       }},
       {{
           {"8 ખેલાડીઓનું ટેબલ અજમાવો!", "ચાર ટીમ, પત્તાંની ચાર કેટ",
@@ -57,7 +57,7 @@ const std::array<Creatives, 3>& creatives() {
           {"નવા ટેબલ પર રમો", "પાંચ કાપડ, પાંચ ઓરડા",
            "ટેબલનું કાપડ અને આસપાસનો ઓરડો બદલો: થીમની દુકાનમાં પાંચ ટેબલ અને પાંચ પૃષ્ઠભૂમિ.", "ટેબલ જુઓ"},
           {"દરરોજ મફત સિક્કા", "ચક્ર ફેરવો, પેટી ખોલો",
-           "દરરોજ પાછા આવો: નસીબના ચક્રનો એક મફત આંટો અને સિક્કાથી ભરેલી જાદુઈ પેટી.", "સિક્કા લો"},
+           "દરેક વીડિયો પર નસીબના ચક્રનો એક આંટો, વારંવાર ભરાતી જાદુઈ પેટી અને દરરોજ વધતું રોજનું ઇનામ.", "સિક્કા લો"},
       }},
   }};
   return words;
