@@ -13,6 +13,7 @@
 #include "app/Desktop.h"
 #include "app/FeedServer.h"
 #include "app/PlayerData.h"
+#include "app/RewardDrill.h"
 #include "app/Simulator.h"
 #include "app/Usage.h"
 #include "bots/rules/PlainDeal.h"
@@ -139,6 +140,8 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "simulate") == 0) return SimulateMain(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "serve-feeds") == 0)
     return ServeFeedsMain(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc > 1 && std::strcmp(argv[1], "reward-drill") == 0)
+    return RewardDrillMain(std::vector<std::string>(argv + 2, argv + argc));
 
   TableOptions table;
   if (argc > 1 && std::strcmp(argv[1], "deal") == 0) {

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The coin balance across kills: `reward-drill` takes the menu's rewards at
+# random on one store and is killed with SIGKILL at random moments, round
+# after round. The balance each run finds must be what the acknowledged
+# payments add up to, or that plus the one payment in flight at the kill;
+# the store stays sound; a spin's stored prize is paid once, by the next run.
+#
+#   LR_REWARD_KILL_ROUNDS  rounds (default 40; more for a long run)
+#   LR_REWARD_KILL_SEED    the seed of the run (default: drawn), printed on failure
+#   LR_REWARD_KILL_KEEP    a file that keeps the lines of every run
+set -u
+bin=$1
+rounds=${LR_REWARD_KILL_ROUNDS:-40}
+seed=${LR_REWARD_KILL_SEED:-$((RANDOM * 32768 + RANDOM))}
+RANDOM=$seed
+failures=0
+dir=$(mktemp -d)
+trap '[ -n "${LR_REWARD_KILL_KEEP:-}" ] && cp "$dir/log" "$LR_REWARD_KILL_KEEP"; rm -rf "$dir"' EXIT
+store="$dir/data/settings.db"
+log="$dir/log"
+out="$dir/round"
+err="$dir/stderr"
+
+fail() {
+  echo "FAIL (LR_REWARD_KILL_SEED=$seed): $1"
+  [ -s "$err" ] && sed 's/^/  stderr: /' "$err"
+  failures=$((failures + 1))
+}
+
+# Keeps the whole lines a run wrote, after a line naming the round.
+keep() {
+  echo "round $1" >>"$log"
+  head -n "$(wc -l <"$out")" "$out" >>"$log"
+}
+
+"$bin" reward-drill --store "$store" --seed 0 --actions 0 >"$out" 2>"$err" || fail "the first start"
+keep 0
+# The stored key that records what the payment in flight pays for, if one
+# is: the next run shows it.
+show() {
+  grep -E '^(paying|paid) ' "$log" | tail -1 | awk '$1 == "paying" { print "--show", $4 }'
+}
+killed=0
+for ((round = 1; round <= rounds; round++)); do
+  # shellcheck disable=SC2046
+  "$bin" reward-drill --store "$store" --seed $((seed + round)) --actions 1000 $(show) >"$out" 2>"$err" &
+  pid=$!
+  # A random line, then a few to 200 ms: the kill lands somewhere.
+  target=$((1 + RANDOM % 80))
+  deadline=$((SECONDS + 120))
+  while [ "$(wc -l <"$out")" -lt "$target" ] && [ -n "$(jobs -rp)" ] && [ $SECONDS -lt $deadline ]; do
+    sleep 0.005
+  done
+  sleep "0.$(printf '%03d' $((2 + RANDOM % 199)))"
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  rc=$?
+  case $rc in
+    137) killed=$((killed + 1)) ;;
+    0) ;;
+    *) fail "round $round ended with $rc" ;;
+  esac
+  keep "$round"
+done
+# A last run reads what the store holds (and pays a stored prize).
+# shellcheck disable=SC2046
+"$bin" reward-drill --store "$store" --seed 1 --actions 0 $(show) >"$out" 2>"$err" || fail "the last start"
+keep last
+
+# Replays the lines: A is the acknowledged balance, F the payment in flight
+# (its key K stored as B before and as T after it), W a spin's prize known to
+# be stored, U a spin that may have stored one. What a run finds stored must
+# be all of a payment or none of it.
+problems=$(awk '
+  function bad(what) { print "  " where ": " what; n++ }
+  $1 == "round" { where = "round " $2; next }
+  $1 == "integrity" { next }
+  $1 == "stored" { value[$2] = $3; next }
+  $1 == "start" {
+    s = $3
+    if (!begun) { begun = 1; a = s; after = 1; next }
+    if (inflight) {
+      if (!(k in value)) bad("the key " k " of the payment in flight was not shown")
+      else if (s == a + f && value[k] == t) { if (fk == "spin") w = 0 }
+      else if (s == a && value[k] == b) { if (fk == "spin") w = f }
+      else bad("found " s " coins and " k " = " value[k] " after " fk " of " f " from " a " coins (" k ": " b " to " t ")")
+    } else if (s != a) bad("the stored balance " s " is not the acknowledged " a)
+    a = s; inflight = 0; after = 1; delete value; next
+  }
+  after && !($1 == "paying" && $2 == "spin") {
+    if (w > 0) bad("the stored prize " w " of a spin was not paid at the start")
+    u = 0; w = 0
+  }
+  $1 == "deciding" { u = 1; after = 0; next }
+  $1 == "paying" {
+    if (after && $2 == "spin") {
+      if (w > 0 && $3 != w) bad("a stored prize of " w " was paid as " $3)
+      if (w == 0 && !u) bad("a spin paid at the start without a stored prize (paid twice?)")
+    } else if (inflight) bad("two payments in flight")
+    inflight = 1; f = $3; fk = $2; k = $4; b = $5; t = $6; u = 0; after = 0; next
+  }
+  $1 == "paid" {
+    if (!inflight || $2 != fk || $3 != f) bad("paid " $2 " " $3 " without its announcement")
+    else if ($5 != a + f) bad($2 " of " f " left the balance at " $5 ", not " a + f)
+    a = $5; inflight = 0; u = 0; if ($2 == "spin") w = 0; after = 0; next
+  }
+  $1 == "end" {
+    if ($3 != a || inflight) bad("ended at " $3 ", the acknowledged balance is " a)
+    u = 0; after = 0; next
+  }
+  { bad("an unknown line: " $0) }
+  END { print "balance " a; exit (n > 0) }
+' "$log")
+[ $? -eq 0 ] || fail "the balance does not follow the payments:
+$problems"
+balance=$(echo "$problems" | tail -1 | cut -d' ' -f2)
+payments=$(grep -c '^paid' "$log")
+[ "$payments" -ge "$rounds" ] || fail "only $payments payments in $rounds rounds"
+[ "$killed" -ge $((rounds / 2)) ] || fail "only $killed of $rounds rounds were killed"
+grep -q '^paying shop' "$log" || fail "no purchase in the shop"
+ls "$dir/data" | grep -q corrupt && fail "the store was moved aside"
+
+if command -v sqlite3 >/dev/null; then
+  [ "$(sqlite3 "$store" 'PRAGMA integrity_check')" = ok ] || fail "the store fails its integrity check"
+  stored=$(sqlite3 "$store" "SELECT value FROM settings WHERE key = 'coin'")
+  [ "$stored" = "$balance" ] || fail "the store holds $stored coins, the payments add up to $balance"
+fi
+
+[ "$failures" -eq 0 ] && echo "the balance followed $payments payments through $killed kills in $rounds rounds"
+exit $((failures > 0))
