@@ -264,6 +264,13 @@ class Drill {
     // The countdown ticks once a real second.
     for (int i = 0; i < 20 * 60 + 5 && !chest->canCollect; ++i) frames(1, 1.0);
     if (!chest->canCollect) return true;
+    // The chest pays the stage the store holds (a new day sets it back).
+    const int32_t stored = ChestRules::CheckedStage(engine::Settings::GetInt(MagicChest::kStageKey)).stage;
+    if (stored != chest->lastCollectTime) {
+      std::fprintf(stderr, "reward-drill: the chest pays stage %d, the store holds stage %d\n",
+                   chest->lastCollectTime, stored);
+      return false;
+    }
     const int32_t coins = chest->rewards[size_t(chest->lastCollectTime)];
     if (!announce("chest", coins, MagicChest::kStageKey,
                   std::to_string(ChestRules::NextStage(chest->lastCollectTime))))

@@ -302,7 +302,9 @@ TEST_F(WheelChestTest, AFreshChestCountsDownAMinuteFromZeroFiftyNineThenPaysFift
 }
 
 TEST_F(WheelChestTest, TheLastStageRepeatsWithItsTwentyMinutesAndEightHundredCoins) {
+  load();  // the day's first visit settles the day's stage
   engine::Settings::SetInt(MagicChest::kStageKey, 5);
+  MagicChest::elapsedTime = 0;
   load();
   EXPECT_EQ(timerText(), "19:59");
   run(20 * 60, 1.0);
@@ -340,12 +342,34 @@ TEST_F(WheelChestTest, TheCountdownGoesOnAfterATableButStartsAfreshAfterARestart
   EXPECT_EQ(timerText(), "02:59");
 }
 
+TEST_F(WheelChestTest, ANewDayStartsTheOpenMenusChestAgainAtItsFirstStageAndPaysThatStage) {
+  Admanager::Adsenabled = false;
+  engine::Calendar::setFixed(1'800'000'000);
+  load();
+  engine::Settings::SetInt(MagicChest::kStageKey, 4);
+  load();
+  ASSERT_EQ(chest()->lastCollectTime, 4);
+  run(30, 1.0);
+  // The next day's first visit: the chest of this visit read its stage
+  // before the day began again.
+  engine::Calendar::advance(24 * 3600);
+  load();
+  EXPECT_EQ(chest()->lastCollectTime, 0);
+  EXPECT_EQ(timerText(), "00:59");
+  run(60, 1.0);
+  ASSERT_TRUE(chest()->canCollect);
+  chest()->OnCollectTreaure();
+  EXPECT_EQ(UserPrefs::Coins, 1000 + chest()->rewards[0]) << "the first stage's coins";
+  EXPECT_EQ(engine::Settings::GetInt(MagicChest::kStageKey), 1);
+}
+
 TEST_F(WheelChestTest, AStoredStageOutsideTheSixIsLoggedAndReadAsTheNearestStage) {
   struct Case {
     int32_t stored;
     int32_t stage;
     const char* timer;
   };
+  load();  // the day's first visit settles the day's stage
   for (const Case& c : {Case{9, 5, "19:59"}, Case{-2, 0, "00:59"}}) {
     SCOPED_TRACE(c.stored);
     engine::Settings::SetInt(MagicChest::kStageKey, c.stored);

@@ -6,6 +6,7 @@
 #include "engine/Settings.h"
 #include "progress/AchievementRecords.h"
 #include "progress/panels/DayStamps.h"
+#include "progress/panels/MagicChest.h"
 #include "progress/rules/DayRules.h"
 #include "progress/rules/QuestRules.h"
 
@@ -65,5 +66,7 @@ void DailyQuest::Start() {
       }
     }
   }
+  // The menu's chest read its stage before the day began again.
+  if (isNewDay && MagicChest::instance) MagicChest::instance->StartAgain();
   SetUpQuest();
 }

@@ -85,6 +85,17 @@ void MagicChest::OnTressureChestFull() {
   canCollect = true;
 }
 
+void MagicChest::StartAgain() {
+  tint(lastCollectTime, engine::Color::white());
+  lastCollectTime = 0;
+  elapsedTime = 0;
+  canCollect = false;
+  if (chest) chest->sprite = chestEmpty;
+  if (collectWindowButton) collectWindowButton->SetActive(false);
+  if (closeWindowButton) closeWindowButton->SetActive(true);
+  BegainTimer();
+}
+
 void MagicChest::OnCollectTreaure() {
   if (!canCollect) return;
   canCollect = false;

@@ -57,6 +57,9 @@ class MagicChest : public engine::Component, public engine::Singleton<MagicChest
   engine::Sequence bieginTimer(int32_t minutes);
   void timeTick(int32_t seconds);
   void OnTressureChestFull();
+  // The chest starts again at its first stage with a fresh countdown (a new
+  // day: the stored stage is set back to it at the same time).
+  void StartAgain();
   engine::Sequence ShowAd();
 
   // Whether the chest is full and waits to be collected (the menu's badge).

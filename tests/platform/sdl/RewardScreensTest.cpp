@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "progress/panels/DayStamps.h"
 #include "progress/panels/FortuneWheelManager.h"
 #include "progress/panels/MagicChest.h"
 #include "scenes/MainMenuScene.h"
@@ -41,6 +42,8 @@ TEST_P(RewardScreens, DISABLED_Write) {
   if (!dir) GTEST_SKIP() << "LR_SCREENSHOT_DIR is not set";
   sdltest::PicturePlayer player(shot.language);
   engine::Settings::SetInt(MagicChest::kStageKey, 2);
+  // Today's quests are drawn already: the menu keeps the stored stage.
+  engine::Settings::SetInt("LastDayQuest", daystamps::TodayStamp());
   const bool full = shot.moment == Moment::ChestFull || shot.moment == Moment::MenuReady;
   MagicChest::elapsedTime = full ? 3 * 60 : 47;
   engine::Random::seed(4);
