@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Settings.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -30,6 +32,16 @@ bool noRealDisplay() {
 
 }  // namespace
 
+RendererStart ChooseRendererStart(bool askedSoftware, bool realDisplay, std::string_view remembered,
+                                  std::string_view videoDriver) {
+  if (askedSoftware || !realDisplay) return RendererStart::Software;
+  return remembered == ProbeRecord(videoDriver, true) ? RendererStart::Software : RendererStart::Probe;
+}
+
+std::string ProbeRecord(std::string_view videoDriver, bool software) {
+  return std::string(videoDriver) + (software ? ":software" : ":accelerated");
+}
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
   std::unique_ptr<Window> w(new Window());
   const uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -45,7 +57,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  bool software = options.software || noRealDisplay();
+  const char* driverName = SDL_GetCurrentVideoDriver();
+  const std::string driver = driverName ? driverName : "";
+  bool software = ChooseRendererStart(options.software, !noRealDisplay(),
+                                      engine::Settings::GetString(kRendererKey), driver) ==
+                  RendererStart::Software;
   if (!software) {
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (w->renderer_ && glIsSoftware(w->renderer_)) {
@@ -60,6 +76,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
       }
     }
     software = w->renderer_ == nullptr;
+    const std::string found = ProbeRecord(driver, software);
+    if (engine::Settings::GetString(kRendererKey) != found) engine::Settings::SetString(kRendererKey, found);
   }
   if (software) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

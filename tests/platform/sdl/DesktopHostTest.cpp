@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
+#include "engine/Settings.h"
 #include "engine/ui/Widgets.h"
 #include "platform/sdl/DesktopHost.h"
 
@@ -206,6 +207,62 @@ TEST_F(DesktopHostTest, ClosingTheWindowQuits) {
   host_->step(1.0 / 60);
   EXPECT_TRUE(host_->quitting());
   EXPECT_EQ(host_->run(), 0) << "returns at once";
+}
+
+}  // namespace
+
+namespace {
+
+using platform::sdl::ChooseRendererStart;
+using platform::sdl::ProbeRecord;
+using platform::sdl::RendererStart;
+
+TEST(RendererStartTest, TheProbeRunsUnlessItsSoftwareAnswerIsKeptForThisDriver) {
+  struct Case {
+    bool askedSoftware, realDisplay;
+    std::string remembered, driver;
+    RendererStart want;
+  };
+  const Case cases[] = {
+      {false, true, "", "x11", RendererStart::Probe},  // the first start
+      {false, true, "x11:software", "x11", RendererStart::Software},
+      {false, true, "x11:accelerated", "x11", RendererStart::Probe},
+      {false, true, "x11:software", "wayland", RendererStart::Probe},  // another display
+      {false, true, "x11:softwarex", "x11", RendererStart::Probe},
+      {true, true, "x11:accelerated", "x11", RendererStart::Software},  // --software
+      {false, false, "", "dummy", RendererStart::Software},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChooseRendererStart(c.askedSoftware, c.realDisplay, c.remembered, c.driver), c.want)
+        << c.remembered << " on " << c.driver;
+  EXPECT_EQ(ProbeRecord("x11", true), "x11:software");
+  EXPECT_EQ(ProbeRecord("x11", false), "x11:accelerated");
+}
+
+// Under a display the first window probes and keeps the answer; a kept
+// software answer opens the next window on the software renderer at once.
+TEST_F(DesktopHostTest, TheRendererProbeIsKeptInTheSettings) {
+  const auto previous = engine::Settings::SetStore(std::make_shared<engine::MemorySettingsStore>());
+  struct Restore {
+    std::shared_ptr<engine::SettingsStore> store;
+    ~Restore() { engine::Settings::SetStore(store); }
+  } restore{previous};
+  const std::string key = platform::sdl::Window::kRendererKey;
+  if (!open()) GTEST_SKIP() << "no display";
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "dummy" || driver == "offscreen") {
+    EXPECT_FALSE(engine::Settings::HasKey(key)) << "no probe without a real display";
+    return;
+  }
+  const std::string found = engine::Settings::GetString(key);
+  const bool software = host_->window().rendererName() == "software";
+  EXPECT_EQ(found, ProbeRecord(driver, software));
+  host_.reset();
+
+  engine::Settings::SetString(key, ProbeRecord(driver, true));
+  ASSERT_TRUE(open());
+  EXPECT_EQ(host_->window().rendererName(), "software");
+  EXPECT_EQ(engine::Settings::GetString(key), ProbeRecord(driver, true));
 }
 
 }  // namespace
