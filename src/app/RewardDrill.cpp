@@ -91,7 +91,10 @@ bool parseArgs(const std::vector<std::string>& args, DrillOptions& out, std::str
 // One line on stdout, out at once: a kill may come right after it.
 template <class... A>
 void say(const char* format, A... values) {
-  std::printf(format, values...);
+  if constexpr (sizeof...(A) == 0)
+    std::fputs(format, stdout);
+  else
+    std::printf(format, values...);
   std::fputc('\n', stdout);
   std::fflush(stdout);
 }
