@@ -78,11 +78,28 @@ std::shared_ptr<AudioMixer> AudioMixer::Open(std::string* error) {
 }
 
 AudioMixer::~AudioMixer() {
-  Mix_HaltChannel(-1);
+  if (open_) Mix_HaltChannel(-1);
   for (auto& [name, clip] : clips_)
     if (clip.chunk) Mix_FreeChunk(clip.chunk);
-  Mix_CloseAudio();
+  if (open_) Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioMixer::closeWhenQuiet(double now) {
+  if (!open_) return;
+  if (Mix_Playing(-1) > 0) {
+    quietSince_ = false;
+    return;
+  }
+  if (!quietSince_) {
+    quietSince_ = true;
+    quietAt_ = now;
+    return;
+  }
+  if (now - quietAt_ < kQuietSeconds) return;
+  Mix_CloseAudio();
+  open_ = false;
+  quietSince_ = false;
 }
 
 AudioMixer::Clip* AudioMixer::load(const std::string& name) {
@@ -114,6 +131,27 @@ AudioMixer::Clip* AudioMixer::load(const std::string& name) {
 }
 
 void AudioMixer::play(const std::string& name, float volume) {
+  if (!open_) {
+    if (!openDevice()) {
+      engine::Log::Write("the sound device does not open again: " + std::string(SDL_GetError()));
+      return;
+    }
+    open_ = true;
+    int frequency = 0, channels = 0;
+    uint16_t format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (frequency != frequency_ || format != format_ || channels != channels_) {
+      // Another format this time: the clips are converted again.
+      for (auto& [clipName, clip] : clips_)
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+      clips_.clear();
+      frequency_ = frequency;
+      format_ = format;
+      channels_ = channels;
+    }
+    Mix_AllocateChannels(16);
+  }
+  quietSince_ = false;
   Clip* clip = load(name);
   if (!clip->chunk) return;
   int channel = Mix_GroupAvailable(-1);

@@ -2,6 +2,9 @@
 // Sound through SDL_mixer: the engine's clips by name, synthesised by
 // platform::audio on first use and kept. Without a sound device the mixer
 // opens SDL's "dummy" driver instead, so the game runs silent, not broken.
+// The device is closed once nothing has played for kQuietSeconds (its thread
+// would otherwise mix silence dozens of times a second) and opened again by
+// the next clip.
 #include <SDL2/SDL_mixer.h>
 
 #include <map>
@@ -22,6 +25,11 @@ class AudioMixer : public engine::AudioBackend {
   AudioMixer& operator=(const AudioMixer&) = delete;
 
   void play(const std::string& clip, float volume) override;
+  // Called by the frame loop with the seconds since some fixed moment:
+  // closes the device when no clip has played for kQuietSeconds.
+  void closeWhenQuiet(double now);
+  bool deviceOpen() const { return open_; }
+  static constexpr double kQuietSeconds = 3;
 
   const std::string& driver() const { return driver_; }
   bool silent() const { return driver_ == "dummy"; }
@@ -45,6 +53,9 @@ class AudioMixer : public engine::AudioBackend {
   std::map<std::string, Clip> clips_;
   int plays_ = 0;
   int unknown_ = 0;
+  bool open_ = true;
+  bool quietSince_ = false;  // no channel played at the last look
+  double quietAt_ = 0;
 };
 
 }  // namespace platform::sdl

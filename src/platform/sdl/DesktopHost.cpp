@@ -95,6 +95,15 @@ std::unique_ptr<DesktopHost> DesktopHost::Create(engine::Engine& engine, const H
   engine.renderHook = [self] { self->renderPhase(); };
   engine::Application::setBackend(std::make_shared<DesktopApplication>([self] { self->quit_ = true; }));
   if (h->audio_) engine::Audio::SetBackend(h->audio_);
+  // Work handed over from another thread (a finished web request) ends the
+  // loop's sleep at once instead of at the next look-in.
+  static const uint32_t wakeEvent = SDL_RegisterEvents(1);
+  if (wakeEvent != uint32_t(-1))
+    engine::MainThreadDispatcher::SetWakeHandler([] {
+      SDL_Event e{};
+      e.type = wakeEvent;
+      SDL_PushEvent(&e);
+    });
   return h;
 }
 
@@ -103,6 +112,7 @@ DesktopHost::~DesktopHost() {
     engine_.inputHook = nullptr;
     engine_.renderHook = nullptr;
   }
+  engine::MainThreadDispatcher::SetWakeHandler(nullptr);
   engine::Application::setBackend(nullptr);
   if (audio_) engine::Audio::SetBackend(nullptr);
   audio_.reset();
@@ -241,6 +251,7 @@ int DesktopHost::loop(double untilSinceLaunch) {
       screenshotDue_ = true;
     }
     engine_.frame(dt);
+    if (audio_) audio_->closeWhenQuiet(now);
     if (quit_ || (options_.quitAfter >= 0 && now >= options_.quitAfter) ||
         (untilSinceLaunch >= 0 && now >= untilSinceLaunch))
       break;

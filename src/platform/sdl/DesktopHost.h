@@ -9,8 +9,10 @@
 // changed in the last settleSeconds, the pointer is held) frames come at
 // Application::targetFrameRate() (60 when unset). Otherwise the host sleeps in
 // SDL_WaitEventTimeout until the engine's next wake-up or an event, and looks
-// in at most every 100 ms for per-frame work the engine does not announce.
-// Nothing is drawn when the picture has not changed.
+// in at most every 100 ms for per-frame work the engine does not announce;
+// work queued on the main-thread dispatcher from another thread wakes it at
+// once. Nothing is drawn when the picture has not changed, and the sound
+// device is closed while nothing plays.
 #include <chrono>
 #include <memory>
 #include <string>

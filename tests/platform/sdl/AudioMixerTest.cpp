@@ -31,3 +31,32 @@ TEST(AudioMixerTest, WithoutASoundDeviceItRunsSilentOnTheDummyDriver) {
 }
 
 }  // namespace
+
+namespace {
+
+// The device closes once nothing has played for a while and opens again for
+// the next clip, which still plays.
+TEST(AudioMixerTest, TheDeviceClosesWhenQuietAndOpensForTheNextClip) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto mixer = platform::sdl::AudioMixer::Open();
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_NE(mixer, nullptr);
+  constexpr double kQuiet = platform::sdl::AudioMixer::kQuietSeconds;
+  mixer->closeWhenQuiet(0);
+  mixer->closeWhenQuiet(kQuiet * 0.5);
+  EXPECT_TRUE(mixer->deviceOpen()) << "not quiet long enough";
+  mixer->closeWhenQuiet(kQuiet + 0.01);
+  EXPECT_FALSE(mixer->deviceOpen());
+
+  mixer->play("Ding", 1);
+  EXPECT_TRUE(mixer->deviceOpen());
+  const bool synthesised = !platform::audio::Synthesize("Ding").empty();
+  EXPECT_EQ(mixer->playCount(), synthesised ? 1 : 0);
+  if (!synthesised) return;
+  // While the clip plays the device stays open, however long the loop looks.
+  mixer->closeWhenQuiet(100);
+  mixer->closeWhenQuiet(100 + kQuiet * 2);
+  EXPECT_TRUE(mixer->deviceOpen());
+}
+
+}  // namespace

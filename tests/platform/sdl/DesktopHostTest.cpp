@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "SdlTestSupport.h"
 #include "engine/Application.h"
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
 #include "engine/Settings.h"
+#include "engine/Dispatcher.h"
 #include "engine/ui/Widgets.h"
 #include "platform/sdl/DesktopHost.h"
 
@@ -263,6 +265,27 @@ TEST_F(DesktopHostTest, TheRendererProbeIsKeptInTheSettings) {
   ASSERT_TRUE(open());
   EXPECT_EQ(host_->window().rendererName(), "software");
   EXPECT_EQ(engine::Settings::GetString(key), ProbeRecord(driver, true));
+}
+
+}  // namespace
+
+namespace {
+
+// Work handed to the main thread from another one wakes the sleeping loop:
+// the handover puts an event in SDL's queue. Without a host it puts none.
+TEST_F(DesktopHostTest, WorkFromAnotherThreadWakesTheLoop) {
+  OPEN_OR_SKIP();
+  canvas();
+  host_->step(0, true);
+  SDL_FlushEvents(SDL_USEREVENT, SDL_LASTEVENT);
+  bool ran = false;
+  std::thread([&] { engine::MainThreadDispatcher::Enqueue([&] { ran = true; }); }).join();
+  EXPECT_TRUE(SDL_HasEvents(SDL_USEREVENT, SDL_LASTEVENT));
+  host_->step(0);
+  EXPECT_TRUE(ran);
+  host_.reset();
+  std::thread([] { engine::MainThreadDispatcher::Enqueue([] {}); }).join();
+  engine::MainThreadDispatcher::RunPending();
 }
 
 }  // namespace
