@@ -276,9 +276,11 @@ int ServeFeedsMain(const std::vector<std::string>& args) {
       return 0;
     } else if (a == "--help" || a == "-h") {
       std::puts(
-          "lanternrook serve-feeds --dir DIR [--port P] [--sample]: answers as the promotion's and the\n"
-          "player records' services do, from the files in DIR, on http://127.0.0.1:P/ (default 8080);\n"
-          "--sample first writes a sample set of files into DIR.");
+          "lanternrook serve-feeds --dir DIR [--port P] [--sample] [--store-addresses]: answers as the\n"
+          "promotion's and the player records' services do, from the files in DIR, on\n"
+          "http://127.0.0.1:P/ (default 8080); --sample first writes a sample set of files into DIR;\n"
+          "--store-addresses points the game's stored settings at this server.\n"
+          "lanternrook serve-feeds --forget-addresses: removes those settings again.");
       return 0;
     } else {
       std::fprintf(stderr, "lanternrook: serve-feeds: unknown argument %s (see serve-feeds --help)\n",

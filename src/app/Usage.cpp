@@ -11,6 +11,8 @@ constexpr OptionHelp kForms[] = {
     {"lanternrook simulate [options]",
      "whole deals headless in the game scene (lanternrook simulate --help)"},
     {"lanternrook deal [table options]", "one deal between computer seats on the plain rules, printed"},
+    {"lanternrook serve-feeds --dir DIR", "the web services the game asks, answered from files on this "
+     "machine (lanternrook serve-feeds --help)"},
 };
 
 constexpr OptionHelp kTable[] = {
