@@ -233,6 +233,9 @@ class Drill {
   }
   // Said once the payment has returned: the balance moved by its amount.
   bool acknowledge(const char* kind, int64_t amount) {
+    // A write the store did not keep is no payment (the failure is said
+    // on stderr).
+    if (engine::Settings::WriteFailures() > 0) return false;
     const int64_t balance = UserPrefs::Coins;
     say("paid %s %lld balance %lld", kind, static_cast<long long>(amount), static_cast<long long>(balance));
     if (balance != acknowledged_ + amount) {

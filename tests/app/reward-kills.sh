@@ -42,6 +42,9 @@ show() {
 }
 killed=0
 for ((round = 1; round <= rounds; round++)); do
+  # Emptied here: the child may not even have opened it when the kill comes.
+  : >"$out"
+  : >"$err"
   # shellcheck disable=SC2046
   "$bin" reward-drill --store "$store" --seed $((seed + round)) --actions 1000 $(show) >"$out" 2>"$err" &
   pid=$!
