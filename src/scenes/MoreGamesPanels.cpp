@@ -52,7 +52,12 @@ MoreAppsData* entryTemplate() {
 void makeRoom(GameObject* panel) {
   panel->setSize(kPanelSize);
   if (GameObject* title = panel->FindChild("Title")) title->localPosition = {0, kPanelSize.y * 0.375f + 4, 0};
-  if (GameObject* message = panel->FindChild("Message")) message->localPosition = {0, 190, 0};
+  // Wide enough for the message on one line in every language, clear of the
+  // title bar.
+  if (GameObject* message = panel->FindChild("Message")) {
+    message->setSize({1100, 110});
+    message->localPosition = {0, 175, 0};
+  }
   for (const char* name : {"ExitButton", "BackButton"})
     if (GameObject* button = panel->FindChild(name)) button->localPosition.y = -330;
 }
