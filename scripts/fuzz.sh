@@ -12,22 +12,9 @@
 # set-up, the build or any target fails.
 set -euo pipefail
 
-usage() {
-  sed -n '2,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
-}
-
-long=0
-for arg in "$@"; do
-  case "$arg" in
-    --long) long=1 ;;
-    -h|--help) usage; exit 0 ;;
-    *) echo "fuzz: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
-  esac
-done
-
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
-bash scripts/setup.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+lr_start fuzz --long "$@"
+long=$flag_given
 
 build_dir="${LR_FUZZ_BUILD_DIR:-build-fuzz}"
 CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLR_FUZZ=ON \

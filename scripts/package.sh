@@ -11,23 +11,9 @@
 # fails or lintian reports an error.
 set -euo pipefail
 
-usage() {
-  sed -n '2,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
-}
-
-run_test=0
-for arg in "$@"; do
-  case "$arg" in
-    --test) run_test=1 ;;
-    -h|--help) usage; exit 0 ;;
-    *) echo "package: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
-  esac
-done
-
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
-
-bash scripts/setup.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+lr_start package --test "$@"
+run_test=$flag_given
 
 build_dir="${LR_PACKAGE_BUILD_DIR:-build-package}"
 cache="$build_dir/CMakeCache.txt"

@@ -10,23 +10,9 @@
 # non-zero when set-up, configuring, building or any test fails.
 set -euo pipefail
 
-usage() {
-  sed -n '2,10s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
-}
-
-sanitize=0
-for arg in "$@"; do
-  case "$arg" in
-    --sanitize) sanitize=1 ;;
-    -h|--help) usage; exit 0 ;;
-    *) echo "test: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
-  esac
-done
-
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
-
-bash scripts/setup.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+lr_start test --sanitize "$@"
+sanitize=$flag_given
 
 jobs="$(nproc)"
 if [ "$sanitize" -eq 1 ]; then
