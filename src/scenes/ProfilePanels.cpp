@@ -85,6 +85,63 @@ GameObject* buildPathField(GameObject* layer, MediaSelector* media) {
   return cover;
 }
 
+// The statistics page over the profile: "won / played" by table and mode,
+// then the figures of every deal in two columns.
+GameObject* buildStatisticsPage(GameObject* profileLayer, UserProfileManager* profile) {
+  GameObject* panel = scenekit::popup("StatisticsLayer", profileLayer, kPanelSize, "");
+  shellobjects::localize(panel->GetComponentInChildren<engine::Text>(), "statistics");
+  GameObject* layer = panel->parent();
+  scenekit::iconButton("CloseButton", panel, {92, 92}, {kPanelSize.x / 2 - 70, kPanelSize.y / 2 - 70, 0},
+                       "icon/close")
+      ->onClick.AddListener([layer] { layer->SetActive(false); });
+
+  // The columns of the tables' grid: the table, then Hide and Katte.
+  constexpr float kTableX = -360, kModeX[2] = {120, 470};
+  constexpr float kGridX = 20, kGridWidth = 1220;
+  keyedText("TableHeading", panel, {380, 56}, {kTableX, 180, 0}, "stats_table", 34, kCream, true)->alignment =
+      engine::TextAlign::Left;
+  const char* modeKeys[2] = {"mode_hide", "mode_katte"};
+  for (int mode = 0; mode < 2; ++mode) {
+    const std::string column = mode == 0 ? "Hide" : "Katte";
+    keyedText(column + "Heading", panel, {330, 56}, {kModeX[mode], 180, 0}, modeKeys[mode], 34, kCream, true);
+    keyedText(column + "Hint", panel, {330, 40}, {kModeX[mode], 136, 0}, "stats_won_played", 26, kCream);
+  }
+  const char* tableKeys[3] = {"players_4", "players_6", "players_8"};
+  for (int table = 0; table < 3; ++table) {
+    const float y = 72 - 66.0f * float(table);
+    GameObject* line = rect("Table" + std::to_string(4 + 2 * table), panel, {kGridWidth, 58}, {kGridX, y, 0});
+    image(line, "", scenekit::kPlate)->raycastTarget = false;
+    keyedText("Caption", line, {380, 54}, {kTableX - kGridX, 0, 0}, tableKeys[table], 32, kCream)->alignment =
+        engine::TextAlign::Left;
+    for (int mode = 0; mode < 2; ++mode)
+      profile->statsTables[table][mode] =
+          valueText(mode == 0 ? "Hide" : "Katte", line, {330, 54}, {kModeX[mode] - kGridX, 0, 0}, 36,
+                    scenekit::kGoldText, engine::TextAlign::Center);
+  }
+
+  const struct {
+    const char* name;
+    const char* key;
+    engine::Text** value;
+  } figures[] = {{"MindikotsFor", "stats_mindikots_for", &profile->statsMindikotsFor},
+                 {"MindikotsAgainst", "stats_mindikots_against", &profile->statsMindikotsAgainst},
+                 {"TensPerDeal", "stats_tens_per_deal", &profile->statsTensPerDeal},
+                 {"LongestRun", "stats_longest_run", &profile->statsLongestRun},
+                 {"CoinsWon", "stats_coins_won", &profile->statsCoinsWon},
+                 {"CoinsLost", "stats_coins_lost", &profile->statsCoinsLost}};
+  for (int i = 0; i < 6; ++i) {
+    const float x = i < 3 ? -300 : 320, y = -150 - 70.0f * float(i % 3);
+    GameObject* line = rect(figures[i].name, panel, {600, 58}, {x, y, 0});
+    image(line, "", scenekit::kPlate)->raycastTarget = false;
+    keyedText("Caption", line, {400, 54}, {-90, 0, 0}, figures[i].key, 30, kCream)->alignment =
+        engine::TextAlign::Left;
+    *figures[i].value =
+        valueText("Value", line, {180, 54}, {200, 0, 0}, 34, scenekit::kGoldText, engine::TextAlign::Right);
+  }
+  layer->SetActive(false);
+  return layer;
+}
+
 }  // namespace
 
 std::function<void()> BuildProfilePanel(GameObject* canvas, UserProfileManager* profile) {
@@ -135,13 +192,19 @@ std::function<void()> BuildProfilePanel(GameObject* canvas, UserProfileManager* 
               {"Played", "played", -10, &profile->gamesPlayed},
               {"Won", "won", -80, &profile->gamesWon}};
   for (const auto& row : rows) {
-    GameObject* line = rect(row.name, panel, {760, 60}, {150, row.y, 0});
+    GameObject* line = rect(row.name, panel, {600, 60}, {70, row.y, 0});
     image(line, "", scenekit::kPlate)->raycastTarget = false;
-    keyedText("Caption", line, {300, 54}, {-210, 0, 0}, row.key, 32, kCream)->alignment =
+    keyedText("Caption", line, {300, 54}, {-130, 0, 0}, row.key, 32, kCream)->alignment =
         engine::TextAlign::Left;
     *row.value =
-        valueText("Value", line, {380, 54}, {170, 0, 0}, 36, scenekit::kGoldText, engine::TextAlign::Right);
+        valueText("Value", line, {300, 54}, {140, 0, 0}, 36, scenekit::kGoldText, engine::TextAlign::Right);
   }
+  GameObject* statsLayer = buildStatisticsPage(layer, profile);
+  keyedButton("StatisticsButton", panel, {260, 100}, {555, -10, 0}, "statistics", "button/blue", 32)
+      ->onClick.AddListener([profile, statsLayer] {
+        profile->UpdateStatistics();
+        statsLayer->SetActive(true);
+      });
   image(rect("Coin", rect("BalanceCoin", panel, {48, 48}, {-70, 60, 0}), {44, 44}), "coin")->raycastTarget =
       false;
   keyedButton("FreeCoinsButton", panel, {300, 100}, {-520, -110, 0}, "free_coins", "button/gold", 32)

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
 #include "progress/panels/AchievementInterface.h"
+#include "progress/PlayerStatistics.h"
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
 #include "shell/LocalizationManager.h"
@@ -105,11 +106,17 @@ void ScoreBoard::checkWinner() {
   if (result.winnerTeam == 0) return;
   winnerTeam = result.winnerTeam;
   isMindiKot = result.isMindiKot;
-  // The result's writes (the payout, the win count, the achievements) are
-  // one durable step: a kill never keeps the payout without the win or the
-  // reverse.
+  // The result's writes (the payout, the win count, the achievements, the
+  // statistics) are one durable step: a kill never keeps the payout without
+  // the win or the reverse.
   engine::Settings::Batch resultWrites;
   if (result.countsMindikotAchievement) AchievementInterface::Increment(ScoreRules::kMindikotAchievement);
+  PlayerStatistics::Record({.seats = Dealer::noOfPlayer,
+                            .mode = static_cast<int>(BoardManager::gameMode),
+                            .winnerTeam = winnerTeam,
+                            .mindikot = isMindiKot,
+                            .tensTaken = team1Score.mindi(),
+                            .stake = BoardManager::betAmount});
   ShowScoreBoard();
 }
 

@@ -22,6 +22,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "progress/panels/AchievementInterface.h"
+#include "progress/PlayerStatistics.h"
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
 #include "shell/LocalizationManager.h"
@@ -243,12 +244,12 @@ class DurableSteps final : public engine::SettingsStore {
   int depth_ = 0;
 };
 
-// A won deal pays the player, counts the win and advances the win
-// achievements in one durable step: a kill can never leave one without the
-// others.
+// A won deal pays the player, counts the win, advances the win achievements
+// and adds the deal to the statistics in one durable step: a kill can never
+// leave one without the others. A lost deal stores its statistics once too.
 TEST(DealResult, PayoutAndTheWinItPaysForAreStoredTogether) {
-  int wins = 0;
-  for (uint64_t seed = 40; seed < 80 && wins < 2; ++seed) {
+  int wins = 0, losses = 0;
+  for (uint64_t seed = 40; seed < 80 && (wins < 2 || losses < 1); ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     GameTable table({2, true, Enums::GameMode::Katte, 500, seed, 0});
     auto steps = std::make_shared<DurableSteps>();
@@ -258,25 +259,38 @@ TEST(DealResult, PayoutAndTheWinItPaysForAreStoredTogether) {
     engine::Settings::SetString(achievement, AchievementInterface::recordText(0, false));
     ASSERT_TRUE(table.runUntil([] { return GameTable::decided(); }));
     table.step();
-    if (ScoreBoard::instance->winnerTeam != 1) {
-      engine::Settings::SetStore(previous);
-      continue;
-    }
-    ++wins;
-    ASSERT_EQ(int64_t(UserPrefs::Coins), 10000 + 500);
-    ASSERT_EQ(int32_t(UserPrefs::GamesWon), 1);
-    const std::string coin(UserPrefs::Coins.key()), won(UserPrefs::GamesWon.key());
-    int payouts = 0;
+    const bool won = ScoreBoard::instance->winnerTeam == 1;
+    (won ? wins : losses) += 1;
+    const StatsRules::Statistics stats = PlayerStatistics::Load();
+    EXPECT_EQ(stats.played(), 1);
+    EXPECT_EQ(stats.tables[0][StatsRules::kKatte], (StatsRules::TableRecord{1, won ? 1 : 0}));
+    EXPECT_EQ(stats.tensTaken, ScoreBoard::instance->team1Score.mindi());
+    EXPECT_EQ(won ? stats.coinsWon : stats.coinsLost, 500);
+    const std::string coin(UserPrefs::Coins.key()), played(PlayerStatistics::kKey);
+    int statistics = 0;
     for (const auto& step : steps->steps) {
-      if (!step.contains(won)) continue;
-      ++payouts;
-      EXPECT_TRUE(step.contains(coin)) << "the win is stored without its payout";
-      EXPECT_TRUE(step.contains(achievement)) << "the win achievement is stored apart from the win";
+      if (!step.contains(played)) continue;
+      ++statistics;
+      EXPECT_EQ(step.contains(coin), won) << "the statistics are stored apart from the payout";
     }
-    EXPECT_EQ(payouts, 1);
+    EXPECT_EQ(statistics, 1);
+    if (won) {
+      ASSERT_EQ(int64_t(UserPrefs::Coins), 10000 + 500);
+      ASSERT_EQ(int32_t(UserPrefs::GamesWon), 1);
+      const std::string wonKey(UserPrefs::GamesWon.key());
+      int payouts = 0;
+      for (const auto& step : steps->steps) {
+        if (!step.contains(wonKey)) continue;
+        ++payouts;
+        EXPECT_TRUE(step.contains(coin)) << "the win is stored without its payout";
+        EXPECT_TRUE(step.contains(achievement)) << "the win achievement is stored apart from the win";
+      }
+      EXPECT_EQ(payouts, 1);
+    }
     engine::Settings::SetStore(previous);
   }
   EXPECT_GT(wins, 0) << "no seed gave the player's team a win";
+  EXPECT_GT(losses, 0) << "no seed gave the player's team a loss";
 }
 
 // The dealer rotates from the last deal's dealer at the current table size,

@@ -16,6 +16,7 @@
 #include "progress/AvatarItem.h"
 #include "progress/FakePictureCodec.h"
 #include "progress/MediaSelector.h"
+#include "progress/PlayerStatistics.h"
 #include "progress/UserDP.h"
 #include "progress/UserPrefs.h"
 #include "progress/panels/UserProfileManager.h"
@@ -195,6 +196,54 @@ TEST_F(ProfileSceneTest, TheNameIsEditedAndAnEmptyNameIsKept) {
     EXPECT_EQ(profile().nameText->text, name);
     EXPECT_EQ(profile().mainCanvas_userName_text->text, name);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileSceneTest, TheStatisticsPageShowsTheStoredFiguresOfEveryTableAndMode) {
+  StatsRules::Statistics stats;
+  const StatsRules::DealOutcome deals[] = {
+      {.seats = 4, .mode = StatsRules::kHide, .winnerTeam = 1, .mindikot = true, .tensTaken = 4, .stake = 1000},
+      {.seats = 4, .mode = StatsRules::kHide, .winnerTeam = 2, .tensTaken = 1, .stake = 1000},
+      {.seats = 6, .mode = StatsRules::kKatte, .winnerTeam = 1, .tensTaken = 7, .stake = 1'233'567},
+      {.seats = 8, .mode = StatsRules::kKatte, .winnerTeam = 1, .tensTaken = 9, .stake = 0},
+      {.seats = 8, .mode = StatsRules::kHide, .winnerTeam = 2, .mindikot = true, .tensTaken = 0, .stake = 50}};
+  for (const auto& d : deals) stats = StatsRules::Recorded(stats, d);
+  engine::Settings::SetString(PlayerStatistics::kKey, StatsRules::Encode(stats));
+  UserPrefs::Language = "Hindi";
+  load();
+  click("Canvas/TopBar/Avatar");
+  EXPECT_FALSE(shown("Canvas/ProfileLayer/StatisticsLayer"));
+  click("Canvas/ProfileLayer/Panel/StatisticsButton");
+  ASSERT_TRUE(shown("Canvas/ProfileLayer/StatisticsLayer"));
+  const UserProfileManager& p = profile();
+  const char* cells[3][2] = {{"1 / 2", "0 / 0"}, {"0 / 0", "1 / 1"}, {"0 / 1", "1 / 1"}};
+  for (int table = 0; table < 3; ++table)
+    for (int mode = 0; mode < 2; ++mode) EXPECT_EQ(p.statsTables[table][mode]->text, cells[table][mode]);
+  EXPECT_EQ(p.statsMindikotsFor->text, "1");
+  EXPECT_EQ(p.statsMindikotsAgainst->text, "1");
+  EXPECT_EQ(p.statsTensPerDeal->text, "4.2");
+  EXPECT_EQ(p.statsLongestRun->text, "2");
+  EXPECT_EQ(p.statsCoinsWon->text, "12,34,567") << "the language's digit grouping";
+  EXPECT_EQ(p.statsCoinsLost->text, "1,050");
+  click("Canvas/ProfileLayer/StatisticsLayer/Panel/CloseButton");
+  EXPECT_FALSE(shown("Canvas/ProfileLayer/StatisticsLayer"));
+  EXPECT_TRUE(shown("Canvas/ProfileLayer"));
+}
+
+TEST_F(ProfileSceneTest, DamagedStatisticsShowNoDealsAndAreLogged) {
+  engine::Settings::SetString(PlayerStatistics::kKey, "1:7,x");
+  engine::LogCapture log;
+  load();
+  click("Canvas/TopBar/Avatar");
+  click("Canvas/ProfileLayer/Panel/StatisticsButton");
+  EXPECT_EQ(profile().statsTables[2][1]->text, "0 / 0");
+  EXPECT_EQ(profile().statsTensPerDeal->text, "0.0");
+  bool said = false;
+  for (const std::string& line : log.lines()) said = said || line.find("Stored Statistics") != std::string::npos;
+  EXPECT_TRUE(said);
 }
 
 }  // namespace

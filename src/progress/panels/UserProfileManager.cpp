@@ -5,6 +5,7 @@
 #include "progress/Constants.h"
 #include "progress/FirstLaunch.h"
 #include "progress/MediaSelector.h"
+#include "progress/PlayerStatistics.h"
 #include "progress/UserDP.h"
 #include "progress/UserPrefs.h"
 #include "services/Admanager.h"
@@ -46,6 +47,27 @@ void UserProfileManager::UpdateProfile() {
   updateCoins();
   if (gamesPlayed) gamesPlayed->text = LocalizationManager::Number(int32_t(UserPrefs::GamesPlayed));
   if (gamesWon) gamesWon->text = LocalizationManager::Number(int32_t(UserPrefs::GamesWon));
+  UpdateStatistics();
+}
+
+void UserProfileManager::UpdateStatistics() {
+  const StatsRules::Statistics stats = PlayerStatistics::Load();
+  const auto Number = [](int64_t value) { return LocalizationManager::Number(value); };
+  for (std::size_t table = 0; table < statsTables.size(); ++table)
+    for (std::size_t mode = 0; mode < statsTables[table].size(); ++mode)
+      if (engine::Text* t = statsTables[table][mode]) {
+        const StatsRules::TableRecord& r = stats.tables[table][mode];
+        t->text = Number(r.won) + " / " + Number(r.played);
+      }
+  const std::pair<engine::Text*, std::string> figures[] = {
+      {statsMindikotsFor, Number(stats.mindikotsFor)},
+      {statsMindikotsAgainst, Number(stats.mindikotsAgainst)},
+      {statsTensPerDeal, StatsRules::TensPerDealText(stats)},
+      {statsLongestRun, Number(stats.longestRun)},
+      {statsCoinsWon, Number(stats.coinsWon)},
+      {statsCoinsLost, Number(stats.coinsLost)}};
+  for (const auto& [label, value] : figures)
+    if (label) label->text = value;
 }
 
 void UserProfileManager::updateCoins() {
@@ -119,4 +141,9 @@ void UserProfileManager::OnCloned(const engine::CloneMap& map) {
   map.remap(mainCanvas_myProfile_image);
   map.remap(languageSelcetionPanel);
   map.remap(profilePanel);
+  for (auto& row : statsTables)
+    for (engine::Text*& t : row) map.remap(t);
+  for (engine::Text** t : {&statsMindikotsFor, &statsMindikotsAgainst, &statsTensPerDeal, &statsLongestRun,
+                           &statsCoinsWon, &statsCoinsLost})
+    map.remap(*t);
 }

@@ -4,6 +4,7 @@
 // first-launch values once and shows the language chooser while no language
 // has been chosen. A picture of the player's own that cannot be loaded is said
 // with a toast while it lives.
+#include <array>
 #include <string>
 
 #include "engine/Component.h"
@@ -26,12 +27,23 @@ class UserProfileManager : public engine::Component, public engine::Singleton<Us
   engine::GameObject* languageSelcetionPanel = nullptr;
   // The profile panel's layer, closed with the panel after a video's reward.
   engine::GameObject* profilePanel = nullptr;
+  // The statistics page (optional): "won / played" by table (4, 6, 8 seats)
+  // and mode (Hide, Katte), then the figures of every deal.
+  std::array<std::array<engine::Text*, 2>, 3> statsTables{};
+  engine::Text* statsMindikotsFor = nullptr;
+  engine::Text* statsMindikotsAgainst = nullptr;
+  engine::Text* statsTensPerDeal = nullptr;
+  engine::Text* statsLongestRun = nullptr;
+  engine::Text* statsCoinsWon = nullptr;
+  engine::Text* statsCoinsLost = nullptr;
   int32_t isFirstGameLaunch = 0;
 
   static inline std::string _userName = "Guest";
 
   void UpdateProfile();
   void updateCoins();
+  // Refreshes the statistics page from the store (UpdateProfile does too).
+  void UpdateStatistics();
   // Shows avatar choice i (the stored choice, as UserDP reads it) in both
   // avatar images.
   void setDp(int i);

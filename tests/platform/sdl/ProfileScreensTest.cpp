@@ -22,6 +22,7 @@
 #include "engine/ui/Widgets.h"
 #include "platform/sdl/PictureDecoder.h"
 #include "progress/MediaSelector.h"
+#include "progress/PlayerStatistics.h"
 #include "progress/UserDP.h"
 #include "progress/UserPrefs.h"
 #include "progress/panels/UserProfileManager.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-enum class Step { Avatar, Picture, PathField, EditName };
+enum class Step { Avatar, Picture, PathField, EditName, Statistics };
 
 struct Shot {
   const char* file;
@@ -80,6 +81,18 @@ TEST_P(ProfileScreens, DISABLED_Write) {
   UserPrefs::GamesWon = 27;
   UserPrefs::Language = std::string(shot.language);
   engine::Settings::SetInt("DP", 2);
+  {
+    // 48 deals at every table and mode, 27 of them won.
+    StatsRules::Statistics stats;
+    for (int deal = 0; deal < 48; ++deal)
+      stats = StatsRules::Recorded(stats, {.seats = 4 + 2 * (deal % 3),
+                                           .mode = deal % 5 < 2 ? StatsRules::kHide : StatsRules::kKatte,
+                                           .winnerTeam = deal % 7 < 4 ? 1 : 2,
+                                           .mindikot = deal % 11 == 0,
+                                           .tensTaken = 2 + deal % 4,
+                                           .stake = 12'500 + 250 * deal});
+    engine::Settings::SetString(PlayerStatistics::kKey, StatsRules::Encode(stats));
+  }
   const std::string photo = (scratch.path() / "dusk.png").string();
   {
     const std::vector<uint8_t> png = decoder->encodePng(dusk(480, 360));
@@ -114,6 +127,7 @@ TEST_P(ProfileScreens, DISABLED_Write) {
     UserProfileManager::instance->nameInput->GetComponent<engine::InputField>()->text = "Rohan Mehta";
     frames();
   }
+  if (shot.step == Step::Statistics) click("Canvas/ProfileLayer/Panel/StatisticsButton");
   ASSERT_TRUE(host->screenshot(std::string(dir) + "/" + shot.file, &error)) << error;
   host.reset();
   MediaSelector::Forget();
@@ -130,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(Panels, ProfileScreens,
                                            Shot{"profile-hindi.png", "Hindi", Step::Picture},
                                            Shot{"profile-gujarati.png", "Gujarati", Step::Avatar},
                                            Shot{"profile-edit-name-gujarati.png", "Gujarati",
-                                                Step::EditName}));
+                                                Step::EditName},
+                                           Shot{"statistics.png", "English", Step::Statistics},
+                                           Shot{"statistics-hindi.png", "Hindi", Step::Statistics},
+                                           Shot{"statistics-gujarati.png", "Gujarati", Step::Statistics}));
 
 }  // namespace
