@@ -1,5 +1,6 @@
 #include "progress/CardSpriteHolder.h"
 
+#include <array>
 #include <string>
 
 #include "content/ThemeCatalogues.h"
@@ -24,10 +25,14 @@ int stored(int choice, Enums::ThemeItem kind) {
   return 0;
 }
 
-// The drawn faces of a choice's set.
-std::vector<engine::SpriteRef> drawnFaces(int choice) {
-  const std::string set = std::to_string(ThemeRules::FaceArtSet(choice));
-  std::vector<engine::SpriteRef> faces;
+// The drawn faces of a choice's set, made once per art set: the sprites are
+// only names, and every table reads the same ones.
+const std::vector<engine::SpriteRef>& drawnFaces(int choice) {
+  static std::array<std::vector<engine::SpriteRef>, 7> made;  // by art set, 0 to 6
+  const int art = ThemeRules::FaceArtSet(choice);
+  std::vector<engine::SpriteRef>& faces = made[std::size_t(art)];
+  if (!faces.empty()) return faces;
+  const std::string set = std::to_string(art);
   faces.reserve(CardSpriteHolder::kFacesPerSet);
   for (size_t i = 0; i < CardSpriteHolder::kFacesPerSet; ++i)
     faces.push_back(engine::MakeSprite("face/" + set + "/" + std::to_string(i)));

@@ -76,7 +76,7 @@ Admanager* EnsureAdmanager() {
 void AddSceneServices() {
   GameObject* services = GameObject::Create("SceneServices");
   auto* localization = services->AddComponent<LocalizationManager>();
-  localization->dataDictionary = TranslationTable();
+  localization->UseTable(TranslationTable());
   services->AddComponent<SoundManager>();
 }
 

@@ -25,7 +25,7 @@ const std::string& valueIn(const LocalizationData& row, Enums::Language language
 std::string LocalizationManager::GetStringFromKey(std::string_view key) const {
   const std::optional<Enums::Language> language = StoredLanguage();
   if (!language) return kNoString;
-  for (const LocalizationData& row : dataDictionary)
+  for (const LocalizationData& row : Rows())
     if (row.Key == key) return valueIn(row, *language);
   return kNoString;
 }
@@ -48,7 +48,7 @@ std::string displayText(const std::vector<LocalizationData>& rows, std::string_v
 }  // namespace
 
 std::string LocalizationManager::DisplayText(std::string_view key) const {
-  return displayText(dataDictionary, key);
+  return displayText(Rows(), key);
 }
 
 std::string LocalizationManager::Say(std::string_view key) {

@@ -32,8 +32,16 @@ class LocalizationManager : public engine::Component, public engine::Singleton<L
   static constexpr const char* kDefaultFontHindi = "Noto Sans Devanagari";
   static constexpr const char* kDefaultFontGujarati = "Noto Sans Gujarati";
 
-  // The translation table, filled by the scene.
+  // The translation table, filled by the scene; while it is empty, the
+  // shared table given to UseTable (if any) is read in its place.
   std::vector<LocalizationData> dataDictionary;
+  // Reads `rows` (which outlives the manager) while dataDictionary is empty:
+  // the game's own table, without a copy per scene.
+  void UseTable(const std::vector<LocalizationData>& rows) { sharedRows_ = &rows; }
+  // The rows looked up: dataDictionary, or the shared table while it is empty.
+  const std::vector<LocalizationData>& Rows() const {
+    return dataDictionary.empty() && sharedRows_ ? *sharedRows_ : dataDictionary;
+  }
   // Font family names (engine::Text::font) of each language.
   std::string fontEnglish = kDefaultFontEnglish;
   std::string fontHindi = kDefaultFontHindi;
@@ -72,4 +80,7 @@ class LocalizationManager : public engine::Component, public engine::Singleton<L
 
  protected:
   void Awake() override;
+
+ private:
+  const std::vector<LocalizationData>* sharedRows_ = nullptr;
 };
