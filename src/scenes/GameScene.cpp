@@ -36,6 +36,7 @@
 #include "table/ScoreBoardPlayer.h"
 #include "table/SetupGameBoard.h"
 #include "table/TrickHelper.h"
+#include "table/rules/TableRules.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -583,10 +584,15 @@ void BuildGameScene() {
 
   // Set-up: trick areas, bot seats and their positions, table-info labels.
   auto* setup = GameObject::Create("SetupGameBoard")->AddComponent<SetupGameBoard>();
-  setup->templateTrickHands = {buildTrickArea(4), buildTrickArea(6), buildTrickArea(8)};
-  setup->fourPlayerTrans = seatPositions(canvas, 4);
-  setup->sixPlayerTrans = seatPositions(canvas, 6);
-  setup->eightPlayerTrans = seatPositions(canvas, 8);
+  // Only the table's own size: the packs, and so the seats, are fixed before
+  // the scene loads (the dealer reads them from the same packs).
+  const int seats = TableRules::tableShape(Dealer::deckCount).noOfPlayer;
+  const int layout = TableRules::trickAreaTemplate(seats);
+  const std::array<int, 3> layoutSeats{4, 6, 8};
+  setup->templateTrickHands[std::size_t(layout)] = buildTrickArea(layoutSeats[std::size_t(layout)]);
+  (layout == 2   ? setup->eightPlayerTrans
+   : layout == 1 ? setup->sixPlayerTrans
+                 : setup->fourPlayerTrans) = seatPositions(canvas, layoutSeats[std::size_t(layout)]);
   setup->templateBot = buildBotTemplate();
   humanRing->color = setup->userGroupColor;
   GameObject* info = rect("TableInfo", canvas, {250, 120}, {-140, 80, 0}, {1, 0});
