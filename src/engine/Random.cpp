@@ -83,4 +83,14 @@ void Random::seedFromEntropy() {
   tlsSeeded = true;
 }
 
+ScopedRandomSeed::ScopedRandomSeed(uint64_t seed) : saved_{}, savedSeeded_(tlsSeeded) {
+  for (int i = 0; i < 4; ++i) saved_[i] = tlsGen.s[i];
+  Random::seed(seed);
+}
+
+ScopedRandomSeed::~ScopedRandomSeed() {
+  for (int i = 0; i < 4; ++i) tlsGen.s[i] = saved_[i];
+  tlsSeeded = savedSeeded_;
+}
+
 }  // namespace engine

@@ -26,4 +26,20 @@ class Random {
   static void seedFromEntropy();
 };
 
+// While it lives, this thread's draws come from a generator seeded with
+// `seed`; when it ends, the thread's own sequence goes on from where it was.
+// A search that must give the same answer for the same seed, whatever ran on
+// the thread before, draws inside one. Scopes nest; each restores its own.
+class ScopedRandomSeed {
+ public:
+  explicit ScopedRandomSeed(uint64_t seed);
+  ~ScopedRandomSeed();
+  ScopedRandomSeed(const ScopedRandomSeed&) = delete;
+  ScopedRandomSeed& operator=(const ScopedRandomSeed&) = delete;
+
+ private:
+  uint64_t saved_[4];
+  bool savedSeeded_;
+};
+
 }  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// The layouts the expert deals: the cards its seat cannot see, placed at
+// random among the other seats so that every fact of the view holds (each
+// seat's hand size, the suits it has shown it lacks, the hidden card out of
+// every hand while it lies hidden and in its hider's hand once shown).
+#include <array>
+#include <vector>
+
+#include "bots/rules/DealState.h"
+#include "bots/rules/ExpertView.h"
+
+namespace bots {
+
+class ExpertLayouts {
+ public:
+  // The view must outlive the layouts.
+  explicit ExpertLayouts(const ExpertView& view);
+  ExpertLayouts(ExpertView&&) = delete;
+
+  // Tens in the stock.
+  int totalTens() const { return totalTens_; }
+  // The deal with the seat's own cards and the trick only (the other hands
+  // empty): enough to ask what the seat may play.
+  void rebuildSeen(DealState& d) const;
+  // A new layout, drawn with the calling thread's generator; `weight` is how
+  // well it explains the play so far (1: no evidence against it). False when
+  // no layout fits the facts.
+  bool deal(DealState& d, double& weight);
+
+  // The cards nobody but their holders has seen, and how many each seat holds.
+  const std::vector<CardValue>& unseen() const { return unseen_; }
+  int unseenCount(int seat) const { return sizes_[std::size_t(seat - 1)]; }
+
+ private:
+  const ExpertView& view_;
+  std::vector<CardValue> unseen_;
+  // Cards still to come to each seat from the unseen ones, and the cards
+  // known to be in a seat's hand (a hidden card that was shown).
+  std::array<int, 8> sizes_{};
+  std::array<std::vector<CardValue>, 8> known_;
+  bool hiddenSlot_ = false;
+  int totalTens_ = 4;
+  // Scratch of deal().
+  std::vector<CardValue> cards_;
+  std::array<std::vector<CardValue>, 8> hands_;
+};
+
+}  // namespace bots
