@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ExpertMatchRun.h"
 #include "app/PlainSimulation.h"
 #include "app/PlayerData.h"
 #include "app/Usage.h"
@@ -125,6 +126,21 @@ bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& 
       c.drawEveryDeal = true;
     } else if (arg == "--plain") {
       out.plain = true;
+    } else if (arg == "--match") {
+      if (!takeValue()) return false;
+      if (value == "expert:classic")
+        out.mixed = false;
+      else if (value == "expert+classic:classic")
+        out.mixed = true;
+      else
+        return bad("expert:classic or expert+classic:classic");
+      out.match = true;
+    } else if (arg == "--pairs") {
+      if (!takeValue()) return false;
+      if (!parseNumber(value, 1, 100000000, out.pairs)) return bad("a whole number from 1 to 100000000");
+    } else if (arg == "--budget") {
+      if (!takeValue()) return false;
+      if (!parseNumber(value, 1, 1000000, out.budget)) return bad("a whole number from 1 to 1000000");
     } else if (arg == "--jobs") {
       if (!takeValue()) return false;
       if (!parseNumber(value, 1, 1024, out.jobs)) return bad("a whole number from 1 to 1024");
@@ -133,8 +149,8 @@ bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& 
       return false;
     }
   }
-  if (out.jobs > 1 && !out.plain) {
-    error = "only --plain runs take --jobs: the scene plays one deal at a time";
+  if (out.jobs > 1 && !out.plain && !out.match) {
+    error = "only --plain and --match runs take --jobs: the scene plays one deal at a time";
     return false;
   }
   if (out.plain && !out.storePath.empty()) {
@@ -152,6 +168,19 @@ bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& 
 int RunSimulate(SimulateOptions options) {
   SimulationConfig& config = options.config;
   if (!options.seeded) config.seed = (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
+  if (options.match) {
+    ExpertMatchOptions m;
+    m.table.deckCount = config.deckCount;
+    m.table.hasJoker = config.hasJoker && config.deckCount > 1;
+    m.table.mode = config.mode;
+    m.table.mixed = options.mixed;
+    if (options.budget > 0) m.table.budget.playouts = options.budget;
+    m.pairs = options.pairs;
+    m.seed = config.seed;
+    m.jobs = options.jobs;
+    RunExpertMatch(m, std::cout);
+    return std::cout ? 0 : 2;
+  }
 
   std::ofstream traceFile;
   if (options.tracePath == "-") {

@@ -24,6 +24,12 @@ struct SimulateOptions {
   // Play on the plain rules alone, without the scene, over `jobs` threads.
   bool plain = false;
   int jobs = 1;
+  // --match: duplicate pairs of an expert team against a classic one.
+  bool match = false;
+  bool mixed = false;
+  int pairs = 100;
+  // Playouts an expert choice may spend (--budget).
+  int budget = 0;
   bool help = false;
 };
 

@@ -79,7 +79,14 @@ constexpr OptionHelp kSimulate[] = {
     {"--draw-every-deal", "every deal draws its dealer by high card (default: only the first)"},
     {"--plain", "play on the plain rules alone, without the scene (no clock, no store)"},
     {"--jobs N",
-     "with --plain: spread the deals over N threads (default 1); deal k plays the same whatever N"},
+     "with --plain or --match: spread the deals over N threads (default 1); deal k plays the same "
+     "whatever N"},
+    {"--match expert:classic|expert+classic:classic",
+     "duplicate deals on the plain rules: an expert team (or one expert with a classic partner) "
+     "against classic players, each deal played twice with the teams' cards swapped; prints the "
+     "expert team's shares with a 95 % interval and the time per expert move"},
+    {"--pairs N", "with --match: duplicate pairs to play (default 100)"},
+    {"--budget N", "with --match: the playouts one expert choice may spend (default 1200)"},
     {"--help, -h", "print this help"},
 };
 

@@ -111,7 +111,7 @@ const std::vector<BadArgs> kRefused = {
     // a starting balance that cannot pay the stake
     {{"--coins", "400", "--stake", "500"}, "--coins"},
     // Threads play the plain rules only, which keep no store.
-    {{"--jobs", "2"}, "only --plain runs take --jobs"},
+    {{"--jobs", "2"}, "only --plain and --match runs take --jobs"},
     {{"--plain", "--jobs", "0"}, "--jobs"},
     {{"--plain", "--store", "/tmp/s.db"}, "--store"},
 };
