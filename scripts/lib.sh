@@ -24,3 +24,13 @@ lr_start() {
   cd "$root"
   bash scripts/setup.sh
 }
+
+# lr_ninja_folder NAME DIR: stops with a line saying what to do when DIR was
+# configured with a generator other than Ninja.
+lr_ninja_folder() {
+  local cache="$2/CMakeCache.txt"
+  if [ -f "$cache" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache"; then
+    echo "$1: $2 was configured with another generator: remove it (rm -rf $2) and run again" >&2
+    exit 1
+  fi
+}

@@ -16,11 +16,7 @@ lr_start package --test "$@"
 run_test=$flag_given
 
 build_dir="${LR_PACKAGE_BUILD_DIR:-build-package}"
-cache="$build_dir/CMakeCache.txt"
-if [ -f "$cache" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache"; then
-  echo "package: $build_dir was configured with another generator: remove it (rm -rf $build_dir) and run again" >&2
-  exit 1
-fi
+lr_ninja_folder package "$build_dir"
 
 # The flags Debian builds its packages with (fortified, stack protector,
 # read-only relocations, bind now), without -g: the package ships stripped.

@@ -25,11 +25,7 @@ else
   options=(-DLR_SANITIZE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLR_BUILD_BENCH=ON)
 fi
 
-cache="$build_dir/CMakeCache.txt"
-if [ -f "$cache" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache"; then
-  echo "test: $build_dir was configured with another generator: remove it (rm -rf $build_dir) and run again" >&2
-  exit 1
-fi
+lr_ninja_folder test "$build_dir"
 
 cmake -S . -B "$build_dir" -G Ninja -DLR_BUILD_TESTS=ON "${options[@]}"
 cmake --build "$build_dir" -j"$jobs"
