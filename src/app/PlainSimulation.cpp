@@ -148,24 +148,42 @@ class PlainDealRun final : public bots::PlainDealEvents {
 class Settlement {
  public:
   Settlement(const SimulationConfig& config, SimulationSummary& summary)
-      : config_(config), summary_(summary), coins_(config.startCoins) {}
+      : config_(config),
+        summary_(summary),
+        seats_(TableRules::tableShape(config.deckCount).noOfPlayer),
+        coins_(config.startCoins) {
+    summary_.coins.start = coins_;
+  }
 
   void settle(int deal, DealOutcome& o) {
+    SimulationSummary::Ledger& ledger = summary_.coins;
     if (coins_ < int64_t(config_.stake)) {
+      ledger.refilled += config_.startCoins - coins_;
       coins_ = config_.startCoins;
       ++summary_.refills;
     }
     const int64_t before = coins_;
     const int64_t afterStake = asStored(before - config_.stake);
-    coins_ = asStored(afterStake + ScoreRules::playerCoinsChange(o.winnerTeam, config_.stake));
+    const int64_t change = ScoreRules::playerCoinsChange(o.winnerTeam, config_.stake);
+    coins_ = asStored(afterStake + change);
+    ledger.staked += before - afterStake;
+    ledger.paidBack += change;
+    ledger.capped += afterStake + change - coins_;
+    ledger.end = coins_;
     const int64_t expected =
         o.winnerTeam == 1 ? asStored(afterStake + 2 * int64_t(config_.stake)) : afterStake;
-    if (coins_ != expected) {
-      ++o.problemCount;
-      if (o.problems.size() < DealChecks::kMaxProblems)
-        o.problems.push_back("the balance is " + std::to_string(coins_) + " after the result, not " +
-                             std::to_string(expected));
-    }
+    if (coins_ != expected)
+      problem(o, "the balance is " + std::to_string(coins_) + " after the result, not " +
+                     std::to_string(expected));
+    // The pot holds every seat's stake and goes whole to the winning team:
+    // the seats' lines add up to nothing, and the player's line with its
+    // stake is what the player is paid.
+    int64_t table = 0;
+    for (int seat = 1; seat <= seats_; ++seat)
+      table += ScoreRules::seatLineAmount(seat, o.winnerTeam, config_.stake);
+    if (table != 0) problem(o, "the seats' results add up to " + std::to_string(table) + " coins, not 0");
+    if (ScoreRules::seatLineAmount(seats_, o.winnerTeam, config_.stake) + config_.stake != change)
+      problem(o, "the player is paid " + std::to_string(change) + " coins, not the seat's result and its stake");
     if (config_.trace) {
       std::string& t = o.trace;
       std::ostream& out = *config_.trace;
@@ -193,9 +211,27 @@ class Settlement {
       config_.onError(where + std::to_string(o.problemCount - int(o.problems.size())) + " more problems");
   }
 
+  // After the last deal: the balance is what the ledger adds up to.
+  void finish() {
+    const SimulationSummary::Ledger& l = summary_.coins;
+    if (l.conserved()) return;
+    ++summary_.errors;
+    if (config_.onError)
+      config_.onError("the balance ends at " + std::to_string(l.end) + " coins, the start " +
+                      std::to_string(l.start) + " plus refills " + std::to_string(l.refilled) + " less stakes " +
+                      std::to_string(l.staked) + " plus payouts " + std::to_string(l.paidBack) + " less " +
+                      std::to_string(l.capped) + " over the stored range");
+  }
+
  private:
+  static void problem(DealOutcome& o, std::string text) {
+    ++o.problemCount;
+    if (o.problems.size() < DealChecks::kMaxProblems) o.problems.push_back(std::move(text));
+  }
+
   const SimulationConfig& config_;
   SimulationSummary& summary_;
+  const int seats_;
   int64_t coins_;
   std::string number_;
 };
@@ -263,6 +299,7 @@ SimulationSummary RunPlainSimulation(const SimulationConfig& config, int jobs) {
     sync.arrive_and_wait();
     for (std::thread& t : workers) t.join();
   }
+  settlement.finish();
   if (config.trace) config.trace->flush();
   summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return summary;

@@ -233,6 +233,11 @@ int RunSimulate(SimulateOptions options) {
   summary["team2Wins"] = s.team2Wins;
   summary["mindikots"] = nlohmann::ordered_json::array({s.mindikots[0], s.mindikots[1]});
   summary["refills"] = s.refills;
+  if (options.plain)
+    summary["coins"] = {{"start", s.coins.start},       {"staked", s.coins.staked},
+                        {"paidBack", s.coins.paidBack}, {"refilled", s.coins.refilled},
+                        {"capped", s.coins.capped},     {"end", s.coins.end},
+                        {"conserved", s.coins.conserved()}};
   summary["errors"] = s.errors;
   summary["seed"] = config.seed;
   summary["seconds"] = s.seconds;

@@ -92,6 +92,20 @@ struct SimulationSummary {
   double seconds = 0;
   // Headless frames stepped, over all deals.
   int64_t frames = 0;
+  // The player's coins over the run (kept by the run on the plain rules): the
+  // start, the stakes paid into the pots, what the results paid back, what the
+  // refills added and what the stored range cut off; the end balance must be
+  // what these add up to.
+  struct Ledger {
+    int64_t start = 0;
+    int64_t staked = 0;
+    int64_t paidBack = 0;
+    int64_t refilled = 0;
+    int64_t capped = 0;
+    int64_t end = 0;
+    bool conserved() const { return start + refilled - staked + paidBack - capped == end; }
+  };
+  Ledger coins;
 };
 
 // A run of deals at one table, with its own engine. While it lives it holds

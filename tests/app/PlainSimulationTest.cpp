@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -116,6 +117,28 @@ TEST(PlainSimulation, TheBalanceGoesFromDealToDealAndIsRefilledInOrder) {
   }
   EXPECT_GT(refills, 0);
   EXPECT_EQ(r.summary.refills, refills);
+  // The ledger adds up to the balance the trace ends on.
+  const SimulationSummary::Ledger& l = r.summary.coins;
+  EXPECT_EQ(l.start, 700);
+  EXPECT_EQ(l.staked, 2500 * 500);
+  EXPECT_EQ(l.paidBack, 1000 * int64_t(r.summary.team1Wins));
+  EXPECT_EQ(l.end, coins);
+  EXPECT_EQ(l.capped, 0);
+  EXPECT_TRUE(l.conserved());
+}
+
+// A balance at the top of the stored range loses what a win would carry past
+// it, and the ledger says so: the run is still conserved.
+TEST(PlainSimulation, WinsPastTheStoredRangeAreCutOffAndCounted) {
+  SimulationConfig c = configFor({1, false, Enums::GameMode::Hide, HumanDriver::Bot}, 200, 5);
+  c.stake = 1000;
+  c.startCoins = INT32_MAX;
+  const Outcome r = run(c, 2);
+  ASSERT_EQ(r.summary.errors, 0);
+  const SimulationSummary::Ledger& l = r.summary.coins;
+  EXPECT_LE(l.end, INT32_MAX);
+  EXPECT_GT(l.capped, 0);
+  EXPECT_TRUE(l.conserved());
 }
 
 // ---- the checks ---------------------------------------------------------------------
