@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/CommandLine.h"
-#include "app/PlayerData.h"
+#include "app/DrillKit.h"
 #include "content/ThemeCatalogues.h"
 #include "engine/Calendar.h"
 #include "engine/Engine.h"
@@ -53,34 +53,18 @@ struct DrillOptions {
 };
 
 bool parseArgs(const std::vector<std::string>& args, DrillOptions& out, std::string& error) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg != "--store" && arg != "--seed" && arg != "--actions" && arg != "--show") {
-      error = "unknown option " + Quoted(arg);
-      return false;
-    }
-    if (i + 1 >= args.size()) {
-      error = arg + " needs a value";
-      return false;
-    }
-    const std::string& value = args[++i];
-    const auto bad = [&](const char* expected) {
-      error = arg + " must be " + expected + " (got " + Quoted(value) + ")";
-      return false;
-    };
-    if (arg == "--store") {
-      if (value.empty()) return bad("a file path");
-      out.storePath = value;
-    } else if (arg == "--show") {
-      if (value.empty()) return bad("a stored key");
+  const auto take = [&](const std::string& arg, const std::string& value) -> drillkit::Taken {
+    if (drillkit::Taken t = drillkit::TakeStoreOrSeed(arg, value, out.storePath, out.seed)) return t;
+    if (arg == "--show") {
+      if (value.empty()) return "a stored key";
       out.shown.push_back(value);
-    } else if (arg == "--seed") {
-      if (!ParseWholeNumber<uint64_t>(value, 0, UINT64_MAX, out.seed))
-        return bad("a whole number from 0 to 18446744073709551615");
-    } else if (!ParseWholeNumber(value, 0, 1000000, out.actions)) {
-      return bad("a whole number from 0 to 1000000");
+      return "";
     }
-  }
+    if (arg == "--actions")
+      return ParseWholeNumber(value, 0, 1000000, out.actions) ? "" : "a whole number from 0 to 1000000";
+    return std::nullopt;
+  };
+  if (!drillkit::ReadOptions(args, nullptr, take, error)) return false;
   if (out.storePath.empty()) {
     error = "--store PATH is needed";
     return false;
@@ -383,12 +367,10 @@ int RewardDrillMain(const std::vector<std::string>& args) {
     return 2;
   }
   engine::Log::SetEnabled(false);
-  bool inUse = false;
-  std::optional<LockedStore> store = OpenLockedStore(options.storePath, error, inUse);
-  if (!store) {
-    std::fprintf(stderr, "lanternrook reward-drill: --store: %s\n", error.c_str());
-    return 2;
-  }
+  int64_t writeFailures = 0;
+  const std::optional<LockedStore> store =
+      drillkit::InstallStore("reward-drill", options.storePath, writeFailures);
+  if (!store) return 2;
   if (movedAside(options.storePath)) {
     std::fprintf(stderr, "lanternrook reward-drill: the store %s was found broken and moved aside\n",
                  Quoted(options.storePath).c_str());
@@ -400,13 +382,7 @@ int RewardDrillMain(const std::vector<std::string>& args) {
     return 1;
   }
   say("integrity ok");
-  int64_t writeFailures = 0;
-  engine::Settings::SetStore(store->store);
   for (const std::string& key : options.shown) say("stored %s %s", key.c_str(), storedWord(key).c_str());
-  engine::Settings::SetWriteFailureHandler([&writeFailures](std::string_view message) {
-    if (writeFailures++ == 0)
-      std::fprintf(stderr, "lanternrook reward-drill: %.*s\n", int(message.size()), message.data());
-  });
   WriteFirstLaunchValues();
   if (UserPrefs::Language.get().empty()) UserPrefs::Language = "English";
   // No ads: no interstitial after a chest, no video but the wheel's grant.

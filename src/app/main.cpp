@@ -13,6 +13,7 @@
 #include "app/Desktop.h"
 #include "app/FeedServer.h"
 #include "app/PlayerData.h"
+#include "app/ResumeDrill.h"
 #include "app/RewardDrill.h"
 #include "app/Simulator.h"
 #include "app/Usage.h"
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
     return ServeFeedsMain(std::vector<std::string>(argv + 2, argv + argc));
   if (argc > 1 && std::strcmp(argv[1], "reward-drill") == 0)
     return RewardDrillMain(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc > 1 && std::strcmp(argv[1], "resume-drill") == 0)
+    return ResumeDrillMain(std::vector<std::string>(argv + 2, argv + argc));
 
   TableOptions table;
   if (argc > 1 && std::strcmp(argv[1], "deal") == 0) {

@@ -79,15 +79,51 @@ Engine& Engine::current() {
 bool Engine::exists() { return gCurrent != nullptr; }
 
 void Engine::frame(double realSeconds) {
+  if (realSeconds < 0) realSeconds = 0;
+  advance(realSeconds, realSeconds * gameScale());
+  if (catchUpDone_ && !catchingUp_ && gameScale() > 0) runCatchUp();
+}
+
+void Engine::catchUp(std::function<bool()> done, int maxFrames) {
+  catchUpDone_ = std::move(done);
+  catchUpFrames_ = maxFrames;
+}
+
+void Engine::runCatchUp() {
+  std::function<bool()> done = std::move(catchUpDone_);
+  catchUpDone_ = nullptr;
+  catchingUp_ = true;
+  std::function<void()> input = std::move(inputHook), render = std::move(renderHook);
+  inputHook = nullptr;
+  renderHook = nullptr;
+  constexpr double kStep = 1.0 / 60;
+  int frames = 0;
+  for (; frames < catchUpFrames_ && !done(); ++frames) {
+    if (gameScale() <= 0) {
+      // Paused or covered: the rest waits for the host's frames.
+      catchUpDone_ = std::move(done);
+      catchUpFrames_ -= frames;
+      break;
+    }
+    const double g = scheduler_->nextGameWake();
+    double dt = g == Scheduler::kNever ? kStep : std::max(0.0, g - gameTime_);
+    if (everyFrameWork() || scheduler_->hasFrameWork()) dt = std::min(dt, kStep);
+    advance(0, dt);
+  }
+  // A hook the frames installed stays.
+  if (!inputHook) inputHook = std::move(input);
+  if (!renderHook) renderHook = std::move(render);
+  catchingUp_ = false;
+}
+
+void Engine::advance(double realSeconds, double gameSeconds) {
   // Waits registered since the last frame began become eligible now.
   scheduler_->endFrame();
   ++frameCount_;
-  if (realSeconds < 0) realSeconds = 0;
   unscaledDelta_ = float(realSeconds);
-  const double scale = gameScale();
-  delta_ = float(realSeconds * scale);
+  delta_ = float(gameSeconds);
   realTime_ += realSeconds;
-  gameTime_ += realSeconds * scale;
+  gameTime_ += gameSeconds;
 
   processSceneLoad();
   runStarts();

@@ -59,6 +59,17 @@ class Engine {
   double stepHeadless(double frameStep);
   double stepHeadless(double frameStep, double readyStep);
 
+  // Catching up: from the end of the frame in which it is asked for (or of
+  // the first later one in which game time runs), the engine runs frames of
+  // game time alone, with no input and no drawing and with real time standing
+  // still, until `done` holds (asked before each of them) or `maxFrames` have
+  // run; the host's next frame goes on from there. Each such frame jumps to
+  // the next game-time wake-up, or lasts 1/60 s while work runs every frame.
+  // Paused or covered, it waits for the host's frames to run game time again.
+  // A newer request replaces an older one.
+  void catchUp(std::function<bool()> done, int maxFrames);
+  bool catchingUp() const { return catchingUp_; }
+
   // Host hooks for the input and drawing phases.
   std::function<void()> inputHook;
   std::function<void()> renderHook;
@@ -116,6 +127,9 @@ class Engine {
  private:
   friend class SceneManager;
   bool everyFrameWork() const;
+  // One frame in which `realSeconds` of real and `gameSeconds` of game time pass.
+  void advance(double realSeconds, double gameSeconds);
+  void runCatchUp();
   // Game seconds per real second this frame.
   double gameScale() const { return covered() ? 0.0 : double(timeScale_) * pace_; }
   // Classes seen to keep the base's Update (or Start): none of their
@@ -153,6 +167,10 @@ class Engine {
   std::vector<const std::type_info*> baseUpdateTypes_, baseStartTypes_;
   std::vector<GameObject*> destroyQueue_, destroying_, destroyTop_;
   size_t objects_ = 0;
+
+  std::function<bool()> catchUpDone_;
+  int catchUpFrames_ = 0;
+  bool catchingUp_ = false;
 
   std::string pendingScene_;
   bool hasPendingScene_ = false;

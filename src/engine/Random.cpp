@@ -78,6 +78,16 @@ void Random::seed(uint64_t seed) {
   tlsGen.seed(seed);
   tlsSeeded = true;
 }
+Random::State Random::state() {
+  const Xoshiro& g = gen();
+  return {g.s[0], g.s[1], g.s[2], g.s[3]};
+}
+void Random::setState(const State& state) {
+  // An all-zero state would draw zeros forever.
+  if (state == State{}) return seed(0);
+  for (std::size_t i = 0; i < 4; ++i) tlsGen.s[i] = state[i];
+  tlsSeeded = true;
+}
 void Random::seedFromEntropy() {
   tlsGen.seed(std::random_device{}() ^ (uint64_t(std::random_device{}()) << 32));
   tlsSeeded = true;

@@ -5,6 +5,7 @@
 // same sequence of draws forever.
 // The generator and the range reduction are the project's own (xoshiro256**
 // and Lemire's method), so draws do not depend on the standard library.
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -24,6 +25,12 @@ class Random {
   static void seed(uint64_t seed);
   // Seeds from the operating system's entropy (done once at start-up).
   static void seedFromEntropy();
+
+  // The generator's whole state: put back, the draws that follow are the
+  // ones that followed when it was taken (a deal replayed from its start).
+  using State = std::array<uint64_t, 4>;
+  static State state();
+  static void setState(const State& state);
 };
 
 // While it lives, this thread's draws come from a generator seeded with

@@ -24,6 +24,7 @@
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/CardModel.h"
+#include "table/DealJournal.h"
 #include "table/Dealer.h"
 #include "table/GameSettings.h"
 #include "table/HakamManager.h"
@@ -499,6 +500,9 @@ void buildMenuControls(GameObject* canvas, GameSettings* settings) {
 }  // namespace
 
 void BuildGameScene() {
+  // The deal's record first: it takes the generator's state (or puts back a
+  // stored deal's) before any part of the table draws.
+  GameObject::Create("DealJournal")->AddComponent<DealJournal>();
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->setSize(kCanvasSize);
   GameObject* table = rect("Table", canvas, kCanvasSize);

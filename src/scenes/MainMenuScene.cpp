@@ -14,9 +14,9 @@
 #include "engine/ui/Widgets.h"
 #include "progress/UserDP.h"
 #include "progress/panels/UserProfileManager.h"
+#include "scenes/MoreGamesPanels.h"
 #include "scenes/ProfilePanels.h"
 #include "scenes/QuestPanels.h"
-#include "scenes/MoreGamesPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShellObjects.h"
 #include "scenes/ShopPanels.h"
@@ -29,6 +29,7 @@
 #include "shell/Settings.h"
 #include "shell/SoundManager.h"
 #include "shell/rules/StakeRules.h"
+#include "table/DealResumeOffer.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -257,6 +258,21 @@ GameObject* buildNotice(GameObject* canvas) {
   });
   layer->SetActive(false);
   return layer;
+}
+
+// The offer to finish a deal cut short; shown by DealResumeOffer when the
+// store holds one.
+void buildResumeOffer(GameObject* canvas) {
+  GameObject* panel = scenekit::popup("UnfinishedDealPopup", canvas, {960, 500}, "");
+  shellobjects::localize(panel->GetComponentInChildren<engine::Text>(), "unfinished_title");
+  GameObject* layer = panel->parent();
+  auto* offer = layer->AddComponent<DealResumeOffer>();
+  offer->popup = layer;
+  keyedText("Message", panel, {820, 150}, {0, 25, 0}, "unfinished_body", 36, kCream);
+  keyedButton("FinishButton", panel, {320, 112}, {-180, -160, 0}, "unfinished_finish", "button/green")
+      ->onClick.AddListener([offer] { offer->Finish(); });
+  keyedButton("GiveUpButton", panel, {320, 112}, {180, -160, 0}, "unfinished_give_up", "button/red")
+      ->onClick.AddListener([offer] { offer->GiveUp(); });
 }
 
 GameObject* buildPrivateTable(GameObject* canvas) {
@@ -557,6 +573,7 @@ void BuildMainMenuScene() {
   menu->ForceUpdatePanel = buildForceUpdate(canvas);
   moregamespanels::BuildMoreGamesPanels(canvas, menu);
   profile->languageSelcetionPanel = buildLanguageChooser(canvas, settings);
+  buildResumeOffer(canvas);
 }
 
 void RegisterMainMenuScene() {

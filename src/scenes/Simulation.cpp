@@ -22,6 +22,7 @@
 #include "scenes/GameScene.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
+#include "table/DealJournal.h"
 #include "table/Dealer.h"
 #include "table/Player.h"
 #include "table/ScoreBoard.h"
@@ -125,6 +126,9 @@ class DealRecorder final : public TableTrace {
 
   void stockShuffled(std::span<CardValue* const> stock) override {
     checks_.stock(stock);
+    // A resumed deal's stake was taken when it began, before this run.
+    if (DealJournal::instance && DealJournal::instance->resumed())
+      coinsBefore_ = asStored(coinsBefore_ + int64_t(BoardManager::betAmount));
     const int64_t afterStake = asStored(coinsBefore_ - int64_t(BoardManager::betAmount));
     if (int64_t(UserPrefs::Coins) != afterStake)
       problem("the balance is " + std::to_string(int64_t(UserPrefs::Coins)) + " after the stake, not " +
@@ -262,6 +266,7 @@ Card* humanClick(HumanDriver driver, const DealRecorder* recorder) {
   for (Card* c : p->handCards)
     if (n < kMaxHand && c->clickable()) clickable[n++] = c;
   if (n == 0) return nullptr;
+  if (driver == HumanDriver::Steady) return clickable[0];
   if (driver == HumanDriver::Bot) {
     const int trick = BoardManager::instance->handsPlayed + 1;
     const bool answersOpening = !hiding && recorder && recorder->revealedBy(p->playerId, trick);

@@ -26,6 +26,9 @@ enum class HumanDriver {
   Bot,
   // A random clickable card.
   Random,
+  // The first clickable card in the hand's order. It draws nothing of its
+  // own, so a deal resumed from its record goes on as it went.
+  Steady,
 };
 
 // How the headless clock steps.

@@ -9,6 +9,7 @@
 #include "progress/UserPrefs.h"
 #include "shell/LocalizationManager.h"
 #include "table/BoardManager.h"
+#include "table/DealJournal.h"
 #include "table/Dealer.h"
 
 namespace bootcollection {
@@ -20,7 +21,7 @@ engine::Sequence CollectBootAmount(AnimationManager& anim) {
   engine::Sequence last = ShowBootCollectAnimation(anim, n - 1, bet);
   co_await std::move(last);
   co_await engine::WaitForEndOfFrame();
-  UserPrefs::Coins = UserPrefs::Coins - int64_t(bet);
+  DealJournal::TakeStake(bet);
   if (BoardManager::instance && BoardManager::instance->betCoins)
     BoardManager::instance->betCoins->text = LocalizationManager::Number(int64_t(bet) * n);
 }

@@ -8,6 +8,7 @@
 #include "shell/SceneController.h"
 #include "shell/rules/StakeRules.h"
 #include "table/BoardManager.h"
+#include "table/DealJournal.h"
 #include "table/ScoreBoard.h"
 
 namespace {
@@ -45,6 +46,7 @@ void GameSettings::OnExitClick() {
 
 void GameSettings::DoConfirmQuitYes() {
   engine::Time::setTimeScale(1);
+  if (DealJournal::instance) DealJournal::instance->Abandon();
   SceneController::LoadScene("MainMenu");
   if (auto* ads = Admanager::Instance) ads->DestroyBanner();
   if (auto* ads = Admanager::Instance; ads && Admanager::Adsenabled) ads->ShowInterstitial();

@@ -217,6 +217,7 @@ void Player::OnCardClick(engine::GameObject* g) {
       break;
     }
     case HumanRules::ClickAction::Hide:
+      if (TableTrace* trace = TableTrace::sink()) trace->hideClicked(playerId, *card->CV);
       OnHideCard(g);
       hideCard = false;
       break;

@@ -41,6 +41,9 @@ class TableTrace {
   virtual void dealerChosen(int /*seat*/, bool /*byDraw*/) {}
   // The stock is built and shuffled; entry 0 is the top card, dealt first.
   virtual void stockShuffled(std::span<CardValue* const> /*stock*/) {}
+  // The human's seat clicked `card` to hide it (a clicked joker hides
+  // another card, drawn at random); cardHidden follows with the card hidden.
+  virtual void hideClicked(int /*seat*/, const CardValue& /*card*/) {}
   // A hider laid `card` face down; it has left the hand.
   virtual void cardHidden(int /*seat*/, const CardValue& /*card*/) {}
   // A seat plays `card` in trick `trick` (1 to 13). Called just before the

@@ -1,0 +1,157 @@
+#include "table/rules/DealRecord.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "table/rules/TableRules.h"
+
+namespace {
+
+constexpr std::string_view kMagic = "deal";
+
+// FNV-1a over the text before the check sum.
+uint64_t checksum(std::string_view text) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 0x100000001b3ull;
+  }
+  return h;
+}
+
+std::string hex(uint64_t v) {
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+  return buf;
+}
+
+// Reads the words of a record one at a time.
+class Words {
+ public:
+  explicit Words(std::string_view text) : text_(text) {}
+
+  std::optional<std::string_view> next() {
+    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+    if (at_ >= text_.size()) return std::nullopt;
+    const std::size_t start = at_;
+    while (at_ < text_.size() && text_[at_] != ' ') ++at_;
+    return text_.substr(start, at_ - start);
+  }
+  template <class T>
+  bool number(T& out, int base = 10) {
+    const std::optional<std::string_view> w = next();
+    if (!w) return false;
+    const auto [end, ec] = std::from_chars(w->data(), w->data() + w->size(), out, base);
+    return ec == std::errc() && end == w->data() + w->size();
+  }
+  bool done() { return !next(); }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+bool fail(std::string* why, std::string text) {
+  if (why) *why = std::move(text);
+  return false;
+}
+
+bool validCard(const CardValue& c, bool hasJoker) {
+  // A joker, live or neutralised by the trump.
+  if ((c.Suit == 0 && c.Rank == 0) || (c.Suit == -1 && c.Rank == -1)) return hasJoker;
+  return c.Suit >= 1 && c.Suit <= 4 && c.Rank >= 2 && c.Rank <= 14;
+}
+
+bool checkRules(const DealRecord& r, std::string* why) {
+  if (r.deckCount < 1 || r.deckCount > 4) return fail(why, "packs " + std::to_string(r.deckCount));
+  if (r.gameMode != 0 && r.gameMode != 1) return fail(why, "mode " + std::to_string(r.gameMode));
+  if (r.stake <= 0) return fail(why, "stake " + std::to_string(r.stake));
+  const int32_t n = r.seats();
+  if (r.dealer < 0 || r.dealer > 8) return fail(why, "dealer " + std::to_string(r.dealer));
+  // 13 cards a seat, and a hidden card at most.
+  if (r.moves.size() > std::size_t(13 * n + 2)) return fail(why, std::to_string(r.moves.size()) + " moves");
+  for (const DealRecord::Entry& e : r.moves) {
+    if (e.seat < 1 || e.seat > n) return fail(why, "a move of seat " + std::to_string(e.seat));
+    if (!validCard(e.card, r.hasJoker))
+      return fail(why,
+                  "a move of the card " + std::to_string(e.card.Suit) + "/" + std::to_string(e.card.Rank));
+    if (e.kind == DealRecord::Kind::HideClick && e.seat != n)
+      return fail(why, "a hide click of a computer seat");
+    if (e.kind == DealRecord::Kind::Hide && e.seat == n)
+      return fail(why, "a computer hide of the human's seat");
+  }
+  return true;
+}
+
+}  // namespace
+
+int32_t DealRecord::seats() const { return TableRules::tableShape(deckCount).noOfPlayer; }
+
+namespace DealRecordText {
+
+std::string encode(const DealRecord& r) {
+  std::string s;
+  s.reserve(64 + r.moves.size() * 10);
+  s += kMagic;
+  s += ' ' + std::to_string(DealRecord::kVersion) + ' ' + std::to_string(r.deckCount) + ' ' +
+       (r.hasJoker ? "1" : "0") + ' ' + std::to_string(r.gameMode) + ' ' + std::to_string(r.stake) + ' ' +
+       std::to_string(r.dealer);
+  for (uint64_t w : r.random) s += ' ' + hex(w);
+  s += ' ' + std::to_string(r.moves.size());
+  for (const DealRecord::Entry& e : r.moves) {
+    s += ' ';
+    s += char(e.kind);
+    s += std::to_string(e.seat) + ':' + std::to_string(e.card.Suit) + ':' + std::to_string(e.card.Rank);
+  }
+  s += " #" + hex(checksum(s));
+  return s;
+}
+
+std::optional<DealRecord> decode(std::string_view text, std::string* why) {
+  const std::size_t mark = text.rfind(" #");
+  if (text.substr(0, kMagic.size() + 1) != std::string(kMagic) + ' ')
+    return fail(why, "damaged: not a deal record"), std::nullopt;
+  Words head(text);
+  head.next();
+  int version = 0;
+  if (!head.number(version)) return fail(why, "damaged: no version"), std::nullopt;
+  if (version != DealRecord::kVersion)
+    return fail(why, "another version " + std::to_string(version)), std::nullopt;
+  if (mark == std::string_view::npos || text.substr(mark + 2) != hex(checksum(text.substr(0, mark))))
+    return fail(why, "damaged: the check sum does not match"), std::nullopt;
+  DealRecord r;
+  int joker = 0;
+  std::size_t count = 0;
+  Words w(text.substr(0, mark));
+  w.next();
+  w.next();
+  bool ok = w.number(r.deckCount) && w.number(joker) && w.number(r.gameMode) && w.number(r.stake) &&
+            w.number(r.dealer);
+  for (uint64_t& v : r.random) ok = ok && w.number(v, 16);
+  ok = ok && w.number(count) && count <= 128;
+  if (!ok || (joker != 0 && joker != 1)) return fail(why, "damaged: the table"), std::nullopt;
+  r.hasJoker = joker == 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<std::string_view> word = w.next();
+    DealRecord::Entry e;
+    if (!word || word->size() < 6) return fail(why, "damaged: move " + std::to_string(i + 1)), std::nullopt;
+    const char kind = (*word)[0];
+    if (kind != 'p' && kind != 'h' && kind != 'c')
+      return fail(why, "damaged: move " + std::to_string(i + 1)), std::nullopt;
+    e.kind = DealRecord::Kind(kind);
+    const char* p = word->data() + 1;
+    const char* end = word->data() + word->size();
+    for (int32_t* field : {&e.seat, &e.card.Suit, &e.card.Rank}) {
+      const auto [next, ec] = std::from_chars(p, end, *field);
+      if (ec != std::errc() || (next != end && *next != ':'))
+        return fail(why, "damaged: move " + std::to_string(i + 1)), std::nullopt;
+      p = next == end ? end : next + 1;
+    }
+    r.moves.push_back(e);
+  }
+  if (!w.done()) return fail(why, "damaged: words after the moves"), std::nullopt;
+  if (!checkRules(r, why)) return std::nullopt;
+  return r;
+}
+
+}  // namespace DealRecordText

@@ -1,0 +1,57 @@
+#pragma once
+// The record of the deal in progress, kept in the store as it goes so that a
+// deal cut short (a crash, a kill, the window closed) can be finished at the
+// next start: the table, the generator's state when the table was built (the
+// seed of every draw of the deal), the dealer it started from, and every card
+// that left a hand so far. Replayed from its start with the same state, the
+// table deals the same cards and the computer seats make the same choices;
+// the human's moves come from the record.
+//
+// The text is one line of words with a check sum at its end; a record of
+// another version, a damaged one or one that breaks a rule of the table is
+// refused with the reason.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "table/rules/CardValue.h"
+
+struct DealRecord {
+  static constexpr int kVersion = 1;
+
+  enum class Kind : char {
+    Play = 'p',       // a seat played the card
+    Hide = 'h',       // a computer seat laid the card face down
+    HideClick = 'c',  // the human clicked the card to hide (a joker clicked hides another card)
+  };
+  struct Entry {
+    Kind kind = Kind::Play;
+    int32_t seat = 0;
+    CardValue card;
+    friend bool operator==(const Entry&, const Entry&) = default;
+  };
+
+  int32_t deckCount = 2;
+  bool hasJoker = true;
+  int32_t gameMode = 1;  // Enums::GameMode: 0 hide, 1 katte
+  int32_t stake = 0;
+  // The dealer before the table chose this deal's (0: the high-card draw).
+  int32_t dealer = 0;
+  std::array<uint64_t, 4> random{};
+  std::vector<Entry> moves;
+
+  // Seats at this table: 4, 6 or 8.
+  int32_t seats() const;
+};
+
+namespace DealRecordText {
+
+std::string encode(const DealRecord& record);
+// The record in `text`, or nothing with `why` saying what is wrong with it
+// ("another version 7", "damaged: ...", "...").
+std::optional<DealRecord> decode(std::string_view text, std::string* why);
+
+}  // namespace DealRecordText
