@@ -60,11 +60,11 @@ void DealState::deal(int deckCount, bool hasJoker, Enums::GameMode mode, int dea
   const std::size_t cards = std::min(stock.size(), std::size_t(13 * n_));
   for (std::size_t k = 0; k < cards; ++k) {
     CardValue* c = newCard(stock[k]);
-    addToHand(seat, c);
-    remaining_.add(c);
+    hands_[std::size_t(seat - 1)][std::size_t(handSize_[std::size_t(seat - 1)]++)] = c;
     seat = seat == n_ ? 1 : seat + 1;
   }
-  remaining_.sort();
+  for (int s = 1; s <= n_; ++s) sortHand(s);
+  sortRemaining();
   helper_.setUp(n_);
   helper_.firstPid = dealer_;
   trickSize_ = 0;
@@ -95,19 +95,12 @@ void DealState::rebuild(const ExpertView& view, const std::array<std::span<const
   remaining_.clear();
   handSize_.fill(0);
   for (int s = 1; s <= n_; ++s) {
-    if (s == view.seat) {
-      for (const CardValue& v : view.hand) {
-        CardValue* c = newCard(v);
-        addToHand(s, c);
-        remaining_.add(c);
-      }
-    } else {
-      for (const CardValue& v : hands[std::size_t(s - 1)]) {
-        CardValue* c = newCard(v);
-        addToHand(s, c);
-        remaining_.add(c);
-      }
+    const std::span<const CardValue> cards = s == view.seat ? std::span<const CardValue>(view.hand) : hands[std::size_t(s - 1)];
+    for (const CardValue& v : cards) {
+      if (handSize_[std::size_t(s - 1)] >= 13) break;
+      hands_[std::size_t(s - 1)][std::size_t(handSize_[std::size_t(s - 1)]++)] = newCard(v);
     }
+    sortHand(s);
   }
   hideCardPlayer_ = view.hideCardPlayer;
   hiddenCard_ = nullptr;
@@ -115,8 +108,8 @@ void DealState::rebuild(const ExpertView& view, const std::array<std::span<const
     hiddenCard_ = newCard(view.ownHidden);
   else if (hideCardPlayer_ != 0 && !view.hiddenShown && hidden != nullptr)
     hiddenCard_ = newCard(*hidden);
-  if (hiddenCard_ != nullptr) remaining_.add(hiddenCard_);
-  remaining_.sort();
+  // Only unplayed cards in the pool so far: the trick's come after.
+  sortRemaining();
 
   const int k = view.trickCards();
   trickSize_ = 0;
@@ -189,6 +182,49 @@ ExpertView DealState::view(int seat) const {
   v.tricks = tricks_;
   v.tens = tens_;
   return v;
+}
+
+// Stable insertion sorts on (suit, rank) keys: hands are short.
+void DealState::sortHand(int seat) {
+  auto& h = hands_[std::size_t(seat - 1)];
+  const int size = handSize_[std::size_t(seat - 1)];
+  std::array<int, 13> key{};
+  for (int i = 0; i < size; ++i) key[std::size_t(i)] = h[std::size_t(i)]->Suit * 16 + h[std::size_t(i)]->Rank;
+  for (int i = 1; i < size; ++i) {
+    CardValue* card = h[std::size_t(i)];
+    const int k = key[std::size_t(i)];
+    int j = i;
+    for (; j > 0 && k < key[std::size_t(j - 1)]; --j) {
+      h[std::size_t(j)] = h[std::size_t(j - 1)];
+      key[std::size_t(j)] = key[std::size_t(j - 1)];
+    }
+    h[std::size_t(j)] = card;
+    key[std::size_t(j)] = k;
+  }
+}
+
+// Every unplayed card into its suit's list, each list by rank (a counting
+// sort that keeps the pool's order among equal cards).
+void DealState::sortRemaining() {
+  std::array<std::array<int, 16>, 5> count{};
+  for (int i = 0; i < poolUsed_; ++i) {
+    const CardValue& c = pool_[std::size_t(i)];
+    if (c.Suit >= 0 && c.Suit <= 4 && c.Rank >= 0 && c.Rank <= 15) ++count[std::size_t(c.Suit)][std::size_t(c.Rank)];
+  }
+  for (std::size_t s = 0; s < 5; ++s) {
+    int total = 0;
+    for (int& c : count[s]) {
+      const int k = c;
+      c = total;
+      total += k;
+    }
+    remaining_.lists[s].resize(std::size_t(total));
+  }
+  for (int i = 0; i < poolUsed_; ++i) {
+    CardValue& c = pool_[std::size_t(i)];
+    if (c.Suit >= 0 && c.Suit <= 4 && c.Rank >= 0 && c.Rank <= 15)
+      remaining_.lists[std::size_t(c.Suit)][std::size_t(count[std::size_t(c.Suit)][std::size_t(c.Rank)]++)] = &c;
+  }
 }
 
 void DealState::addToHand(int seat, CardValue* card) {
@@ -325,6 +361,11 @@ void DealState::playClassic() {
     ApplyKnowledge(helper_, d, seat);
   }
   land(seat, d.card != nullptr ? d.handIndex : 0, d.declaredHakam);
+}
+
+BotDecision DealState::classicChoice() const {
+  const int seat = currentTurn_;
+  return answering_ ? ThrowHakamCard(botView(seat)) : ChooseCard(botView(seat));
 }
 
 void DealState::land(int seat, int index, int declare) {

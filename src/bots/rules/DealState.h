@@ -81,6 +81,9 @@ class DealState {
   void play(int index, int declare);
   // The seat in turn plays as the table's computer seats do.
   void playClassic();
+  // What the seat in turn would play by the classic rules (the answer with
+  // trumps when it has asked for the hidden card), without playing it.
+  BotDecision classicChoice() const;
   // Classic play to the end of the deal.
   void playOut() {
     if (mustHide()) classicHide();
@@ -96,6 +99,9 @@ class DealState {
     return &pool_[std::size_t(poolUsed_++)];
   }
   void addToHand(int seat, CardValue* card);
+  void sortHand(int seat);
+  // The remaining-card lists from the pool (every card of it unplayed).
+  void sortRemaining();
   void removeFromHand(int seat, int index);
   void removeFromRemaining(CardValue* card);
   BotView botView(int seat) const;

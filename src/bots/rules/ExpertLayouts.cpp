@@ -66,8 +66,7 @@ void ExpertLayouts::rebuildSeen(DealState& d) const {
   d.rebuild(view_, none, nullptr);
 }
 
-bool ExpertLayouts::deal(DealState& d, double& weight) {
-  weight = 1;
+bool ExpertLayouts::place(CardValue& hidden) {
   const int n = view_.N;
   // How many seats may hold a card of each suit (jokers: any seat).
   std::array<int, 5> open{};
@@ -79,7 +78,6 @@ bool ExpertLayouts::deal(DealState& d, double& weight) {
     cards_ = unseen_;
     for (int i = int(cards_.size()) - 1; i > 0; --i)
       std::swap(cards_[std::size_t(i)], cards_[std::size_t(engine::Random::Range(0, i + 1))]);
-    CardValue hidden;
     if (hiddenSlot_) {
       int nonJokers = 0;
       for (const CardValue& c : cards_) nonJokers += c.isJoker() ? 0 : 1;
@@ -120,13 +118,95 @@ bool ExpertLayouts::deal(DealState& d, double& weight) {
         k -= r;
       }
     }
-    if (!ok) continue;
-    std::array<std::span<const CardValue>, 8> spans{};
-    for (int s = 0; s < 8; ++s) spans[std::size_t(s)] = hands_[std::size_t(s)];
-    d.rebuild(view_, spans, hiddenSlot_ ? &hidden : nullptr);
-    return true;
+    if (ok) return true;
   }
   return false;
+}
+
+double ExpertLayouts::explains(const CardValue& hidden, double floor) {
+  const int n = view_.N;
+  // Every seat's thirteen cards: what it holds now (the seat's own hand from
+  // the view), what it has played, and a card still lying hidden.
+  std::array<std::vector<CardValue>, 8>& start = start_;
+  for (int s = 1; s <= n; ++s) start[std::size_t(s - 1)] = s == view_.seat ? view_.hand : hands_[std::size_t(s - 1)];
+  for (const ExpertPlay& p : view_.plays) {
+    const CardValue c = p.suit < 0 ? CardValue(0, 0) : p.card();
+    start[std::size_t(p.seat - 1)].push_back(c);
+  }
+  const int hider = view_.hideCardPlayer;
+  if (hider != 0 && !view_.hiddenShown)
+    start[std::size_t(hider - 1)].push_back(hider == view_.seat ? view_.ownHidden : hidden);
+  for (int s = 1; s <= n; ++s)
+    if (start[std::size_t(s - 1)].size() != 13) return 1;
+  stock_.clear();
+  for (int pass = 0; pass < 13; ++pass)
+    for (int j = 0; j < n; ++j) stock_.push_back(start[std::size_t((view_.dealer - 1 + j) % n)][std::size_t(pass)]);
+  replay_.deal(view_.deckCount, view_.hasJoker, view_.mode, view_.dealer, stock_);
+  if (hider != 0) {
+    const CardValue h = hider == view_.seat && view_.hasOwnHidden ? view_.ownHidden
+                        : view_.hiddenShown                       ? view_.shownHidden
+                                                                  : hidden;
+    const auto hand = replay_.hand(hider);
+    for (std::size_t i = 0; i < hand.size(); ++i)
+      if (*hand[i] == h) {
+        replay_.hide(int(i));
+        break;
+      }
+  }
+  double weight = 1;
+  for (std::size_t i = 0; i < view_.plays.size(); ++i) {
+    const ExpertPlay& p = view_.plays[i];
+    if (replay_.over() || replay_.toPlay() != p.seat) return weight;
+    const bool classic = p.seat != view_.seat && ((view_.classicSeats >> (p.seat - 1)) & 1u);
+    if (replay_.hakam() == 0 && replay_.legal().openHiddenCard) replay_.openHidden();
+    const int trick = int(i) / n;
+    const int declare =
+        view_.mode == Enums::GameMode::Katte && replay_.hakam() == 0 && view_.hakamSeat == p.seat && view_.hakamTrick == trick
+            ? view_.Hakam
+            : 0;
+    const CardValue played = p.suit < 0 ? CardValue(0, 0) : p.card();
+    if (classic) {
+      const BotDecision d = replay_.classicChoice();
+      if (d.card == nullptr || !(*d.card == played) || d.declaredHakam != declare) {
+        weight *= miss_;
+        // Far less likely than a layout already drawn: it will not be kept.
+        if (weight < floor) return weight;
+      }
+    }
+    const auto hand = replay_.hand(p.seat);
+    int at = -1;
+    for (std::size_t k = 0; k < hand.size() && at < 0; ++k)
+      if (*hand[k] == played) at = int(k);
+    if (at < 0) return weight;
+    replay_.play(at, declare);
+  }
+  return weight;
+}
+
+bool ExpertLayouts::deal(DealState& d, double& weight) {
+  weight = 1;
+  CardValue hidden;
+  CardValue keptHidden;
+  double total = 0;
+  double most = 0;
+  bool any = false;
+  for (int k = 0; k < draws_; ++k) {
+    if (!place(hidden)) continue;
+    const double w = draws_ > 1 ? explains(hidden, most * 1e-3) : 1;
+    total += w;
+    most = std::max(most, w);
+    // Sampling in proportion to the weight: keep this one with chance w / total.
+    if (!any || engine::Random::value() * total < w) {
+      kept_ = hands_;
+      keptHidden = hidden;
+    }
+    any = true;
+  }
+  if (!any) return false;
+  std::array<std::span<const CardValue>, 8> spans{};
+  for (int s = 0; s < 8; ++s) spans[std::size_t(s)] = kept_[std::size_t(s)];
+  d.rebuild(view_, spans, hiddenSlot_ ? &keptHidden : nullptr);
+  return true;
 }
 
 }  // namespace bots

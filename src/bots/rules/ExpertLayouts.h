@@ -26,6 +26,14 @@ class ExpertLayouts {
   // well it explains the play so far (1: no evidence against it). False when
   // no layout fits the facts.
   bool deal(DealState& d, double& weight);
+  // How many layouts deal() draws for each one it returns, keeping one with
+  // a chance in proportion to how well it explains the classic seats' plays
+  // (1: no inference), and the factor each play their rules would not have
+  // made costs a layout.
+  void setInference(int draws, double miss) {
+    draws_ = draws < 1 ? 1 : draws;
+    miss_ = miss;
+  }
 
   // The cards nobody but their holders has seen, and how many each seat holds.
   const std::vector<CardValue>& unseen() const { return unseen_; }
@@ -40,9 +48,22 @@ class ExpertLayouts {
   std::array<std::vector<CardValue>, 8> known_;
   bool hiddenSlot_ = false;
   int totalTens_ = 4;
+  // One layout that fits the facts, into hands_ (and hidden).
+  bool place(CardValue& hidden);
+  // How likely the classic seats' plays so far are with the layout in
+  // hands_: each play their rules would not have made costs a factor.
+  // A replay that falls below `floor` stops there.
+  double explains(const CardValue& hidden, double floor);
+
+  int draws_ = 1;
+  double miss_ = 0.03;
   // Scratch of deal().
   std::vector<CardValue> cards_;
   std::array<std::vector<CardValue>, 8> hands_;
+  std::array<std::vector<CardValue>, 8> kept_;
+  std::array<std::vector<CardValue>, 8> start_;
+  DealState replay_;
+  std::vector<CardValue> stock_;
 };
 
 }  // namespace bots

@@ -40,13 +40,17 @@ uint64_t MatchPairSeed(uint64_t runSeed, int pair) { return mix(runSeed + 0x9e37
 MatchDeal PlayMatchDeal(const MatchTable& table, uint64_t pairSeed, int expertTeam, std::vector<float>* moveMs,
                         int64_t* playouts) {
   DealState d;
+  uint64_t print = 0;
   {
     // The pair's stock and dealer: the same for both deals of the pair.
     engine::ScopedRandomSeed scope(pairSeed);
     RemainingCards lists;
     Deck deck(table.deckCount, table.hasJoker, lists);
     std::vector<CardValue> stock;
-    for (const CardValue* c : deck.cardValuesList()) stock.push_back(*c);
+    for (const CardValue* c : deck.cardValuesList()) {
+      stock.push_back(*c);
+      print = mix(print ^ uint64_t(c->Suit * 16 + c->Rank));
+    }
     const int n = table.deckCount == 4 ? 8 : table.deckCount == 3 ? 6 : 4;
     const int dealer = engine::Random::Range(1, n + 1);
     d.deal(table.deckCount, table.hasJoker, table.mode, dealer, stock);
@@ -98,6 +102,8 @@ MatchDeal PlayMatchDeal(const MatchTable& table, uint64_t pairSeed, int expertTe
   r.expertTens = d.tens()[std::size_t(expertTeam)];
   r.totalTens = d.tens()[0] + d.tens()[1];
   r.expertTricks = d.tricks()[std::size_t(expertTeam)];
+  r.dealer = d.dealer();
+  r.stockPrint = print;
   return r;
 }
 

@@ -29,6 +29,10 @@ struct MatchDeal {
   int expertTens = 0;
   int totalTens = 0;
   int expertTricks = 0;
+  // The deal as dealt: the dealer and a fingerprint of the stock's order, the
+  // same for both deals of a pair.
+  int dealer = 0;
+  uint64_t stockPrint = 0;
 };
 
 struct MatchPair {

@@ -51,6 +51,11 @@ struct ExpertBudget {
   int firstLayouts = 24;
   // Layouts at most.
   int maxLayouts = 160;
+  // Layouts drawn for each one searched, the one kept chosen by how well it
+  // explains the classic seats' plays so far (1: no inference), and what a
+  // play their rules would not have made costs a layout's weight.
+  int draws = 12;
+  double miss = 0.03;
 };
 
 struct ExpertDecision {

@@ -72,6 +72,10 @@ struct ExpertView {
   // Index 0: the even seats' team; index 1: the odd seats' team.
   std::array<int, 2> tricks{};
   std::array<int, 2> tens{};
+  // Bit s - 1 set: seat s plays by the classic players' rules (the table's
+  // choice of computer players, known to everyone at it), so its plays tell
+  // something about its hand. The seat's own bit is not read.
+  uint8_t classicSeats = 0xff;
 
   // The trick in progress: the last `trickCards()` entries of plays.
   int trickCards() const { return int(plays.size()) - handsPlayed * N; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 #include "bots/rules/DealState.h"
@@ -100,7 +101,8 @@ TEST(ExpertPlayer, PlaysOnlyLegalCardsAndEveryDealEnds) {
   }
 }
 
-// A trick the last seat can take with its ten, partner losing: it takes it.
+// Last to play to a trick that holds an enemy's ten, with the Ace and a low
+// card of the led suit: it takes the ten.
 TEST(ExpertPlayer, TakesATenItCanWinLast) {
   ExpertView v;
   v.seat = 4;
@@ -110,33 +112,33 @@ TEST(ExpertPlayer, TakesATenItCanWinLast) {
   v.dealer = 1;
   v.leader = 1;
   v.Hakam = 4;
-  v.hakamSeat = 2;
-  v.hakamTrick = 0;
-  v.handsPlayed = 12;
-  // Twelve tricks already played out; what matters is the last one.
-  std::vector<CardValue> pool;
+  v.hakamSeat = 1;
+  v.hakamTrick = 2;
+  v.handsPlayed = 11;
+  // Eleven tricks played; the other seats hold one card each, this one two.
+  const CardValue trick[3] = {CardValue(1, 10), CardValue(1, 2), CardValue(1, 3)};
+  v.hand = {CardValue(1, 4), CardValue(1, 14)};
+  const CardValue others[3] = {CardValue(2, 2), CardValue(2, 3), CardValue(2, 4)};
+  std::vector<CardValue> played;
   for (int s = 1; s <= 4; ++s)
-    for (int r = 2; r <= 14; ++r) pool.emplace_back(s, r);
-  const CardValue last[4] = {CardValue(1, 10), CardValue(1, 2), CardValue(1, 3), CardValue(1, 14)};
-  for (const CardValue& c : last) pool.erase(std::find(pool.begin(), pool.end(), c));
-  int tensSoFar = 0;
-  for (int i = 0; i < 48; ++i) {
-    const CardValue c = pool[std::size_t(i)];
-    tensSoFar += c.isMindi() ? 1 : 0;
-    v.plays.push_back(ExpertPlay{int8_t(i % 4 + 1), int8_t(c.Suit), int8_t(c.Rank)});
-  }
-  // Tens so far split evenly; tricks 6 to 6.
+    for (int r = 2; r <= 14; ++r) {
+      const CardValue c(s, r);
+      if (std::find(std::begin(trick), std::end(trick), c) == std::end(trick) &&
+          std::find(v.hand.begin(), v.hand.end(), c) == v.hand.end() &&
+          std::find(std::begin(others), std::end(others), c) == std::end(others))
+        played.push_back(c);
+    }
+  ASSERT_EQ(played.size(), 44u);
+  for (int i = 0; i < 44; ++i)
+    v.plays.push_back(ExpertPlay{int8_t(i % 4 + 1), int8_t(played[std::size_t(i)].Suit), int8_t(played[std::size_t(i)].Rank)});
+  for (int i = 0; i < 3; ++i) v.plays.push_back(ExpertPlay{int8_t(i + 1), int8_t(trick[i].Suit), int8_t(trick[i].Rank)});
   v.tens = {1, 2};
-  v.tricks = {6, 6};
-  v.plays.push_back(ExpertPlay{1, 1, 10});
-  v.plays.push_back(ExpertPlay{2, 1, 2});
-  v.plays.push_back(ExpertPlay{3, 1, 3});
-  v.hand = {CardValue(1, 14)};
+  v.tricks = {6, 5};
   const ExpertDecision e = ExpertChooseCard(v, 1, smallBudget());
   ASSERT_TRUE(e.hasCard);
   EXPECT_EQ(e.card, CardValue(1, 14));
-  EXPECT_EQ(e.reason, ExpertReason::OnlyCard);
-  (void)tensSoFar;
+  EXPECT_EQ(e.reason, ExpertReason::TakesTen);
+  EXPECT_GT(e.winChance, 0.99);
 }
 
 // The view is a value: these are its members, each a plain value or a list
@@ -145,7 +147,7 @@ TEST(ExpertPlayer, TakesATenItCanWinLast) {
 TEST(ExpertPlayer, ViewHoldsOnlyPlainValues) {
   ExpertView v;
   auto& [seat, n, deckCount, hasJoker, mode, dealer, hand, hasOwnHidden, ownHidden, plays, handsPlayed, hakam,
-         hakamSeat, hakamTrick, hider, hiddenShown, shownHidden, leader, voids, asked, tricks, tens] = v;
+         hakamSeat, hakamTrick, hider, hiddenShown, shownHidden, leader, voids, asked, tricks, tens, classicSeats] = v;
   static_assert(std::is_same_v<std::remove_cvref_t<decltype(hand)>, std::vector<CardValue>>);
   static_assert(std::is_same_v<std::remove_cvref_t<decltype(plays)>, std::vector<ExpertPlay>>);
   static_assert(std::is_trivially_copyable_v<CardValue> && std::is_trivially_copyable_v<ExpertPlay>);
@@ -155,7 +157,162 @@ TEST(ExpertPlayer, ViewHoldsOnlyPlainValues) {
                 std::is_arithmetic_v<std::remove_cvref_t<decltype(leader)>>);
   (void)seat, (void)n, (void)deckCount, (void)hasJoker, (void)mode, (void)dealer, (void)hasOwnHidden;
   (void)ownHidden, (void)handsPlayed, (void)hakam, (void)hakamSeat, (void)hakamTrick, (void)hider;
-  (void)hiddenShown, (void)shownHidden, (void)tricks, (void)tens;
+  (void)hiddenShown, (void)shownHidden, (void)tricks, (void)tens, (void)classicSeats;
+}
+
+}  // namespace
+}  // namespace bots::test
+
+namespace bots::test {
+namespace {
+
+// The cards `seat` cannot see, dealt again among the other seats by random
+// swaps that keep every hand's size, every void the table has seen and the
+// hidden card out of reach (a joker is never hidden). Returns false when no
+// swap could be made.
+bool reshuffleUnseen(const DealState& d, int seat, uint64_t seed, DealState& out) {
+  const ExpertView v = d.view(seat);
+  std::array<std::vector<CardValue>, 8> hands;
+  for (int s = 1; s <= d.N(); ++s)
+    if (s != seat)
+      for (const CardValue* c : d.hand(s)) hands[std::size_t(s - 1)].push_back(*c);
+  // The hidden card, while it lies hidden with another seat, is slot 8.
+  std::vector<CardValue> hidden;
+  ExpertView full = d.view(v.hideCardPlayer > 0 ? v.hideCardPlayer : seat);
+  const bool lying = v.hideCardPlayer != 0 && v.hideCardPlayer != seat && full.hasOwnHidden;
+  if (lying) hidden.push_back(full.ownHidden);
+  const auto holder = [&](int s) -> std::vector<CardValue>& { return s == 0 ? hidden : hands[std::size_t(s - 1)]; };
+  const auto fits = [&](int s, const CardValue& c) { return s == 0 ? !c.isJoker() : !v.isVoid(s, c.Suit); };
+  std::vector<int> seats;
+  for (int s = 1; s <= d.N(); ++s)
+    if (s != seat) seats.push_back(s);
+  if (lying) seats.push_back(0);
+  engine::ScopedRandomSeed scope(seed);
+  int swaps = 0;
+  for (int k = 0; k < 400; ++k) {
+    const int a = seats[std::size_t(engine::Random::Range(0, int(seats.size())))];
+    const int b = seats[std::size_t(engine::Random::Range(0, int(seats.size())))];
+    if (a == b || holder(a).empty() || holder(b).empty()) continue;
+    CardValue& x = holder(a)[std::size_t(engine::Random::Range(0, int(holder(a).size())))];
+    CardValue& y = holder(b)[std::size_t(engine::Random::Range(0, int(holder(b).size())))];
+    if (x == y || !fits(a, y) || !fits(b, x)) continue;
+    std::swap(x, y);
+    ++swaps;
+  }
+  std::array<std::span<const CardValue>, 8> spans{};
+  for (int s = 0; s < 8; ++s) spans[std::size_t(s)] = hands[std::size_t(s)];
+  out.rebuild(v, spans, lying ? &hidden.front() : nullptr);
+  return swaps > 0;
+}
+
+bool sameView(const ExpertView& a, const ExpertView& b) {
+  return a.seat == b.seat && a.hand == b.hand && a.plays == b.plays && a.Hakam == b.Hakam &&
+         a.hakamSeat == b.hakamSeat && a.hakamTrick == b.hakamTrick && a.hideCardPlayer == b.hideCardPlayer &&
+         a.hiddenShown == b.hiddenShown && a.shownHidden == b.shownHidden && a.hasOwnHidden == b.hasOwnHidden &&
+         a.ownHidden == b.ownHidden && a.leader == b.leader && a.voids == b.voids && a.askedSuit == b.askedSuit &&
+         a.tricks == b.tricks && a.tens == b.tens && a.handsPlayed == b.handsPlayed;
+}
+
+// For positions all through classic deals at every table kind: the unseen
+// cards dealt differently among the other seats give the seat the same view,
+// and the same search seed gives the same decision.
+TEST(ExpertFairness, ReshufflingTheUnseenCardsNeverChangesTheDecision) {
+  int positions = 0;
+  int changedLayouts = 0;
+  for (const TableKind& t : kTables) {
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+      DealState d = freshDeal(t, seed * 104729 + uint64_t(t.deckCount));
+      if (d.mustHide()) d.classicHide();
+      // Stop at a different card of the deal each time.
+      const int stopAt = int((seed * 37 + uint64_t(t.deckCount) * 11) % uint64_t(13 * d.N() - 2));
+      for (int k = 0; k < stopAt && !d.over(); ++k) d.playClassic();
+      if (d.over()) continue;
+      const int seat = d.toPlay();
+      DealState other;
+      if (reshuffleUnseen(d, seat, seed, other)) ++changedLayouts;
+      ASSERT_TRUE(sameView(d.view(seat), other.view(seat))) << "the view shows an unseen card";
+      const ExpertDecision a = ExpertChooseCard(d.view(seat), 99 + seed, smallBudget());
+      const ExpertDecision b = ExpertChooseCard(other.view(seat), 99 + seed, smallBudget());
+      EXPECT_EQ(a.hasCard, b.hasCard);
+      EXPECT_EQ(a.card, b.card) << "at " << t.deckCount << " packs, seed " << seed;
+      EXPECT_EQ(a.declaredHakam, b.declaredHakam);
+      EXPECT_EQ(a.openHiddenCard, b.openHiddenCard);
+      EXPECT_EQ(a.reason, b.reason);
+      EXPECT_EQ(a.playouts, b.playouts);
+      ++positions;
+    }
+  }
+  EXPECT_GE(positions, 20);
+  EXPECT_GE(changedLayouts, positions * 3 / 4) << "the reshuffle left most layouts as they were";
+}
+
+// The calling thread's own random sequence goes on as if the search had not
+// run.
+TEST(ExpertFairness, TheSearchLeavesTheThreadsRandomSequenceAlone) {
+  DealState d = freshDeal(kTables[2], 5);
+  engine::Random::seed(42);
+  const uint64_t expected = engine::Random::next();
+  engine::Random::seed(42);
+  (void)ExpertChooseCard(d.view(d.toPlay()), 7, smallBudget());
+  EXPECT_EQ(engine::Random::next(), expected);
+}
+
+TEST(ExpertMatch, BothDealsOfAPairHaveTheSameCardsAndTheExpertOnEachSide) {
+  MatchTable table;
+  table.deckCount = 1;
+  table.budget = smallBudget();
+  const MatchPair a = PlayMatchPair(table, MatchPairSeed(3, 1));
+  const MatchPair b = PlayMatchPair(table, MatchPairSeed(3, 2));
+  EXPECT_EQ(a.deals[0].stockPrint, a.deals[1].stockPrint);
+  EXPECT_EQ(a.deals[0].dealer, a.deals[1].dealer);
+  EXPECT_NE(a.deals[0].stockPrint, b.deals[0].stockPrint);
+  // Every ten goes to one side or the other in each deal.
+  for (const MatchDeal& m : a.deals) EXPECT_EQ(m.totalTens, 4);
+  // The same seed plays the same pair.
+  const MatchPair again = PlayMatchPair(table, MatchPairSeed(3, 1));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(again.deals[std::size_t(i)].expertTens, a.deals[std::size_t(i)].expertTens);
+    EXPECT_EQ(again.deals[std::size_t(i)].expertWon, a.deals[std::size_t(i)].expertWon);
+  }
+  EXPECT_EQ(again.playouts, a.playouts);
+}
+
+MatchPair pairWon(int deals) {
+  MatchPair p;
+  for (int i = 0; i < 2; ++i) {
+    p.deals[std::size_t(i)].expertWon = i < deals;
+    p.deals[std::size_t(i)].expertTens = i < deals ? 3 : 1;
+    p.deals[std::size_t(i)].totalTens = 4;
+  }
+  p.moveMs = {1, 2, 2, 2, 100};
+  p.playouts = 40;
+  return p;
+}
+
+// The interval is taken over pairs: pairs that all split 1 to 1 measure 50 %
+// exactly; pairs won 2-0 and lost 0-2 in equal number measure 50 % with a
+// wide interval, 1.96 standard errors either side.
+TEST(ExpertMatch, TheIntervalIsTakenOverPairs) {
+  MatchTally even;
+  MatchTally swings;
+  constexpr int kPairs = 100;
+  for (int i = 0; i < kPairs; ++i) {
+    even.add(pairWon(1));
+    swings.add(pairWon(i % 2 == 0 ? 2 : 0));
+  }
+  const MatchSummary e = even.summary();
+  EXPECT_DOUBLE_EQ(e.dealShare, 0.5);
+  EXPECT_DOUBLE_EQ(e.ciLow, 0.5);
+  EXPECT_DOUBLE_EQ(e.ciHigh, 0.5);
+  EXPECT_DOUBLE_EQ(e.tenShare, 0.5);
+  const MatchSummary s = swings.summary();
+  EXPECT_DOUBLE_EQ(s.dealShare, 0.5);
+  const double half = 1.96 * 0.5 * std::sqrt(double(kPairs) / (kPairs - 1)) / std::sqrt(double(kPairs));
+  EXPECT_NEAR(s.ciHigh - s.dealShare, half, 1e-9);
+  EXPECT_NEAR(s.dealShare - s.ciLow, half, 1e-9);
+  EXPECT_DOUBLE_EQ(s.medianMoveMs, 2.0);
+  EXPECT_DOUBLE_EQ(s.p99MoveMs, 100.0);
+  EXPECT_DOUBLE_EQ(s.playoutsPerMove, 8.0);
 }
 
 }  // namespace
