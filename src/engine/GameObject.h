@@ -119,6 +119,14 @@ class GameObject {
   void SetActive(bool active);
   bool isTemplate() const { return !inWorld_; }
   bool destroyed() const { return pendingDestroy_; }
+  // A token that expires when this object is deleted: what cannot own the
+  // object (a motion run by another component) asks it whether the object is
+  // still there without reading the object. Made on the first request; a
+  // clone has its own.
+  std::weak_ptr<const int> lifeToken() const {
+    if (!life_) life_ = std::make_shared<const int>(0);
+    return life_;
+  }
 
   // ---- hierarchy
   GameObject* parent() const { return parent_; }
@@ -210,6 +218,7 @@ class GameObject {
   Scene* scene_ = nullptr;  // for roots: the scene holding them
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::shared_ptr<const int> life_;
 };
 
 // ---- templates ----------------------------------------------------------------

@@ -14,27 +14,11 @@ using engine::Vec3;
 
 namespace {
 
-// Rides on a moved object so that a motion owned by another component notices
-// when the object is gone (the engine keeps no weak references to objects). A
-// clone of the object gets a watcher of its own.
-class MotionWatch : public engine::Component {
- public:
-  MotionWatch() = default;
-  MotionWatch(const MotionWatch& o) : engine::Component(o) {}
-  std::weak_ptr<const int> life() const { return life_; }
-
- private:
-  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
-};
-
 // The object a motion drives, and whether it is still there.
 class MotionTarget {
  public:
   explicit MotionTarget(GameObject* object) : object_(object) {
-    if (!object_ || object_->destroyed()) return;
-    auto* watch = object_->GetComponent<MotionWatch>();
-    if (!watch) watch = object_->AddComponent<MotionWatch>();
-    life_ = watch->life();
+    if (object_ && !object_->destroyed()) life_ = object_->lifeToken();
   }
   // False for no object, once the object is deleted, and from the moment it is
   // marked for destruction. The token is read first: the pointer may dangle.
@@ -164,8 +148,9 @@ Sequence AnimationManager::Rotation(GameObject* thisTransform, Vec3 degrees, flo
 void AnimationManager::StartRotation(engine::Component& owner, GameObject* thisTransform, Vec3 degrees,
                                      float time) {
   if (engine::Engine::current().unwatched()) {
-    MotionTarget target(thisTransform);
-    if (target.alive()) target->setRotation(target->rotation() * Quat::Euler(degrees));
+    // Turned at once: the object is the caller's, there and not on its way out.
+    if (thisTransform && !thisTransform->destroyed())
+      thisTransform->setRotation(thisTransform->rotation() * Quat::Euler(degrees));
     return;
   }
   owner.StartSequence(Rotation(thisTransform, degrees, time));

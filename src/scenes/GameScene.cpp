@@ -404,7 +404,7 @@ void buildScoreBoard(GameObject* canvas, GameSettings* settings) {
 
 // The last completed trick: a button at the bottom right (above the table
 // information) and the key L open the view; a click anywhere on it closes it.
-void buildLastTrickView(GameObject* canvas) {
+void buildLastTrickView(GameObject* canvas, int seats) {
   auto* view = GameObject::Create("LastTrickView")->AddComponent<LastTrickView>();
   engine::Button* open =
       scenekit::button("LastTrickButton", canvas, {250, 84}, {}, "Last trick", "button/blue", 30);
@@ -416,7 +416,8 @@ void buildLastTrickView(GameObject* canvas) {
   panel->GetComponent<engine::Image>()->raycastTarget = false;
   GameObject* layer = panel->parent();
   layer->AddComponent<engine::Button>()->onClick.AddListener(view, &LastTrickView::Toggle);
-  for (int i = 0; i < 8; ++i) {
+  // One entry per card of a trick at this table.
+  for (int i = 0; i < seats; ++i) {
     LastTrickView::Entry e;
     e.root = rect("Entry" + std::to_string(i + 1), panel, {160, 300}, {0, -20, 0});
     e.mark = winningCardMark("Taken", e.root, {0, 30, 0});
@@ -636,7 +637,7 @@ void BuildGameScene() {
   rate->SetActive(false);
   board->rateUsPopup = rate;
 
-  buildLastTrickView(canvas);
+  buildLastTrickView(canvas, seats);
 
   // The menu last: it draws over the table and its popups.
   buildMenuControls(canvas, settings);
