@@ -85,7 +85,11 @@ Scheduler::Timer Scheduler::popTimer(std::vector<Timer>& heap) {
 }
 
 void Scheduler::waitFrame(Sequence::Handle h) { frameNext_.push_back(enter(h)); }
-void Scheduler::waitEndOfFrame(Sequence::Handle h) { endOfFrame_.push_back(enter(h)); }
+void Scheduler::waitEndOfFrame(Sequence::Handle h, FrameProgress* progress) {
+  Entry e = enter(h);
+  e.progress = progress;
+  endOfFrame_.push_back(e);
+}
 void Scheduler::waitGame(Sequence::Handle h, double wakeTime) {
   pendingGame_.push_back({wakeTime, order_++, enter(h)});
 }
@@ -124,7 +128,15 @@ void Scheduler::runEndOfFrame() {
   // runs every frame.
   std::vector<Entry>& now = endOfFrameRunning_;
   now.swap(endOfFrame_);
-  for (Entry e : now) resumeEntry(e);
+  for (Entry e : now) {
+    // A step that is not done waits on at the place in the next frame's list
+    // where the sequence, resumed and waiting again, would have put itself.
+    if (e.progress && live(e) && !e.progress->step()) {
+      endOfFrame_.push_back(e);
+      continue;
+    }
+    resumeEntry(e);
+  }
   now.clear();
 }
 

@@ -18,7 +18,7 @@ class Scheduler {
   static constexpr double kNever = std::numeric_limits<double>::infinity();
 
   void waitFrame(Sequence::Handle h);
-  void waitEndOfFrame(Sequence::Handle h);
+  void waitEndOfFrame(Sequence::Handle h, FrameProgress* progress = nullptr);
   void waitGame(Sequence::Handle h, double wakeTime);
   void waitReal(Sequence::Handle h, double wakeTime);
   void waitCondition(Sequence::Handle h, const std::function<bool()>* condition);
@@ -46,6 +46,8 @@ class Scheduler {
   struct Entry {
     uint32_t slot;
     uint32_t gen;
+    // End of frame only: the step to take there before resuming, if any.
+    FrameProgress* progress = nullptr;
   };
   struct Timer {
     double when;

@@ -69,6 +69,7 @@ void WaitForSecondsRealtime::await_suspend(Sequence::Handle h) {
 }
 void WaitForFrame::await_suspend(Sequence::Handle h) { sched().waitFrame(h); }
 void WaitForEndOfFrame::await_suspend(Sequence::Handle h) { sched().waitEndOfFrame(h); }
+void WaitForEndOfFrameUntil::await_suspend(Sequence::Handle h) { sched().waitEndOfFrame(h, progress); }
 void WaitUntil::await_suspend(Sequence::Handle h) { sched().waitCondition(h, &condition); }
 
 }  // namespace engine

@@ -153,6 +153,30 @@ struct WaitForEndOfFrame {
   void await_resume() const noexcept {}
 };
 
+// A step taken at the end of every frame for a sequence that waits on it
+// (WaitForEndOfFrameUntil); it lives in that sequence's own frame.
+class FrameProgress {
+ public:
+  // Called at the end of each frame, where the waiting sequence would have been
+  // resumed; true once the sequence is to go on.
+  virtual bool step() = 0;
+
+ protected:
+  ~FrameProgress() = default;
+};
+
+// When awaited, resumes the sequence at the end of the first frame (from the
+// current one on, as WaitForEndOfFrame) in which `progress->step()` returns
+// true: the same as awaiting WaitForEndOfFrame in a loop until the step says
+// so, with the step run in the scheduler instead of the sequence.
+struct WaitForEndOfFrameUntil {
+  FrameProgress* progress;
+  explicit WaitForEndOfFrameUntil(FrameProgress* p) : progress(p) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Handle h);
+  void await_resume() const noexcept {}
+};
+
 // When awaited, resumes the sequence in the first later frame in which
 // `condition` returns true; the condition is checked once a frame.
 //

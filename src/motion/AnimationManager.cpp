@@ -56,23 +56,54 @@ float SmoothStep(float t) {
 // A progress rate that moves t from 0 to 1 in a finite, positive time.
 bool UsableRate(float rate) { return std::isfinite(rate) && rate > 0; }
 
+// The steps of an unwatched motion, taken by the scheduler at the end of each
+// frame: one pass of Tween's loop without its apply; done once t reaches 1 or
+// the target is gone.
+class TweenSteps final : public engine::FrameProgress {
+ public:
+  TweenSteps(const MotionTarget& target, float rate) : target_(target), rate_(rate) {}
+  float t = 0;
+  bool gone = false;
+
+  bool step() override {
+    if (!target_.alive()) return gone = true;
+    if (!steps_.newFrame()) return false;
+    t += engine::Time::deltaTime() * rate_;
+    return t >= 1;
+  }
+
+ private:
+  const MotionTarget& target_;
+  float rate_;
+  FrameSteps steps_;
+};
+
 // The loop of every timed motion: once a frame, at the end of the frame, t
 // grows by the frame's game time × rate and `apply(t)` sets the object (t is
 // 1 or more on the last step); a target destroyed meanwhile stops it quietly.
 // The motion ends in the frame after the one that reached 1. `apply` is kept
 // by value in the sequence's own frame. When no one watches, only the last
 // step is applied: the motion still takes its frames, and ends where it would.
+// Unwatched, the scheduler takes the steps between (TweenSteps) without
+// resuming the motion.
 template <class Apply>
 Sequence Tween(MotionTarget target, float rate, Apply apply) {
+  if (engine::Engine::current().unwatched()) {
+    TweenSteps steps(target, rate);
+    co_await engine::WaitForEndOfFrameUntil(&steps);
+    if (steps.gone) co_return;
+    apply(steps.t);
+    co_await engine::WaitForEndOfFrame();
+    co_return;
+  }
   FrameSteps steps;
-  const bool watched = !engine::Engine::current().unwatched();
   float t = 0;
   while (t < 1) {
     co_await engine::WaitForEndOfFrame();
     if (!target.alive()) co_return;
     if (!steps.newFrame()) continue;
     t += engine::Time::deltaTime() * rate;
-    if (watched || t >= 1) apply(t);
+    apply(t);
   }
   co_await engine::WaitForEndOfFrame();
 }
