@@ -11,6 +11,7 @@
 #include "content/BotNames.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widgets.h"
 #include "motion/AnimationManager.h"
@@ -109,8 +110,7 @@ GameObject* speechBubble(GameObject* parent, Vec3 pos) {
   return box;
 }
 
-GameObject* buildCardTemplate() {
-  GameObject* t = GameObject::CreateTemplate("Card");
+void buildCardTemplate(GameObject* t) {
   t->setSize(kCardSize);
   auto* img = image(t, "");
   auto* button = t->AddComponent<engine::Button>();
@@ -120,7 +120,6 @@ GameObject* buildCardTemplate() {
   auto* card = t->AddComponent<Card>();
   card->cardImage = img;
   button->onClick.AddListener(card, &Card::OnCardClick);
-  return t;
 }
 
 // Large hand cards: every card in the hand (dealt, sorted, or the hidden card
@@ -148,8 +147,7 @@ GameObject* winningCardMark(const std::string& name, GameObject* parent, Vec3 po
   return mark;
 }
 
-GameObject* buildTrickArea(int seats) {
-  GameObject* t = GameObject::CreateTemplate("TrickArea" + std::to_string(seats));
+void buildTrickArea(GameObject* t, int seats) {
   t->setSize({700, 440});
   auto* helper = t->AddComponent<TrickHelper>();
   // Wide enough that neighbouring cards of the trick barely overlap.
@@ -187,11 +185,9 @@ GameObject* buildTrickArea(int seats) {
   taken->wrap = false;
   caption->SetActive(false);
   helper->winnerCaption = caption;
-  return t;
 }
 
-GameObject* buildBotTemplate() {
-  GameObject* t = GameObject::CreateTemplate("BotSeat");
+void buildBotTemplate(GameObject* t) {
   t->setSize({200, 200});
   auto* bot = t->AddComponent<Bot>();
   GameObject* turn = GameObject::Create("TurnStatus", t);
@@ -211,11 +207,9 @@ GameObject* buildBotTemplate() {
   hand->AddComponent<engine::CanvasGroup>()->alpha = 0;  // the bots' hands are not shown
   bot->handTransform = hand;
   bot->chatBox = speechBubble(t, {0, 118, 0});
-  return t;
 }
 
-GameObject* buildSeatLineTemplate() {
-  GameObject* t = GameObject::CreateTemplate("SeatLine");
+void buildSeatLineTemplate(GameObject* t) {
   t->setSize({600, 84});
   auto* line = t->AddComponent<ScoreBoardPlayer>();
   image(t, "", Color(0.1f, 0.06f, 0.03f, 0.35f))->raycastTarget = false;
@@ -246,11 +240,9 @@ GameObject* buildSeatLineTemplate() {
   line->coins->fontSize = 32;
   line->coins->bold = true;
   line->coins->color = scenekit::kGoldText;
-  return t;
 }
 
-GameObject* buildCoinStackTemplate() {
-  GameObject* t = GameObject::CreateTemplate("CoinStack");
+void buildCoinStackTemplate(GameObject* t) {
   t->setSize({90, 90});
   image(t, "coin/stack");
   GameObject* amount = GameObject::Create("Amount", t);
@@ -260,7 +252,31 @@ GameObject* buildCoinStackTemplate() {
   label->fontSize = 26;
   label->bold = true;
   label->color = scenekit::kGoldText;
-  return t;
+}
+
+// The table's templates (a card, a bot seat, a score-board line, a coin stack
+// and the trick area of each table size), by their names. Each is built once
+// per engine and kept from one deal's scene to the next: nothing of a deal is
+// written into a template, and every deal clones the same ones.
+GameObject* tableTemplate(const std::string& name) {
+  static const bool registered = [] {
+    const auto add = [](const std::string& key, void (*fill)(GameObject*)) {
+      engine::Resources::Register("Table/" + key, [key, fill](GameObject* t) {
+        t->name = key;
+        fill(t);
+      });
+    };
+    add("Card", buildCardTemplate);
+    add("BotSeat", buildBotTemplate);
+    add("SeatLine", buildSeatLineTemplate);
+    add("CoinStack", buildCoinStackTemplate);
+    add("TrickArea4", [](GameObject* t) { buildTrickArea(t, 4); });
+    add("TrickArea6", [](GameObject* t) { buildTrickArea(t, 6); });
+    add("TrickArea8", [](GameObject* t) { buildTrickArea(t, 8); });
+    return true;
+  }();
+  (void)registered;
+  return engine::Resources::Load("Table/" + name);
 }
 
 std::vector<GameObject*> seatPositions(GameObject* canvas, int seats) {
@@ -275,7 +291,7 @@ std::vector<GameObject*> seatPositions(GameObject* canvas, int seats) {
 void buildScoreBoard(GameObject* canvas, GameSettings* settings) {
   GameObject* root = rect("ScoreBoard", canvas, kCanvasSize);
   auto* board = root->AddComponent<ScoreBoard>();
-  board->winnerTemplate = buildSeatLineTemplate();
+  board->winnerTemplate = tableTemplate("SeatLine");
 
   // The live score, top left: tricks and the tens of each suit per team.
   GameObject* live = rect("LiveScore", root, {420, 170}, {225, -100, 0}, {0, 1});
@@ -526,14 +542,14 @@ void BuildGameScene() {
   auto* anim = GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
   GameObject* pot = rect("Pot", canvas, {150, 112}, {-470, 60, 0});
   image(pot, "pot");
-  anim->coinStackTemplate = buildCoinStackTemplate();
+  anim->coinStackTemplate = tableTemplate("CoinStack");
   anim->coinsTransform = pot;
 
   // The stock in the middle of the table; the trick area is created under it.
   GameObject* deck = rect("Deck", canvas, kCardSize, {0, -10, 0});
   auto* dealer = GameObject::Create("Dealer")->AddComponent<Dealer>();
   dealer->deckTransform = deck;
-  dealer->cardTemplate = buildCardTemplate();
+  dealer->cardTemplate = tableTemplate("Card");
 
   // The board before the seats: its cards-dealt listener runs first.
   auto* board = GameObject::Create("BoardManager")->AddComponent<BoardManager>();
@@ -594,11 +610,12 @@ void BuildGameScene() {
   const int seats = TableRules::tableShape(Dealer::deckCount).noOfPlayer;
   const int layout = TableRules::trickAreaTemplate(seats);
   const std::array<int, 3> layoutSeats{4, 6, 8};
-  setup->templateTrickHands[std::size_t(layout)] = buildTrickArea(layoutSeats[std::size_t(layout)]);
+  setup->templateTrickHands[std::size_t(layout)] =
+      tableTemplate("TrickArea" + std::to_string(layoutSeats[std::size_t(layout)]));
   (layout == 2   ? setup->eightPlayerTrans
    : layout == 1 ? setup->sixPlayerTrans
                  : setup->fourPlayerTrans) = seatPositions(canvas, layoutSeats[std::size_t(layout)]);
-  setup->templateBot = buildBotTemplate();
+  setup->templateBot = tableTemplate("BotSeat");
   humanRing->color = setup->userGroupColor;
   GameObject* info = rect("TableInfo", canvas, {250, 120}, {-140, 80, 0}, {1, 0});
   image(info, "", scenekit::kPlate);
