@@ -1,7 +1,7 @@
 #include "table/rules/DealRecord.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "table/rules/TableRules.h"
 
@@ -19,10 +19,27 @@ uint64_t checksum(std::string_view text) {
   return h;
 }
 
+// Sixteen lower-case hex digits, leading zeros included.
+void appendHex(std::string& s, uint64_t v) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  char buf[16];
+  for (int i = 15; i >= 0; --i, v >>= 4) buf[i] = kDigits[v & 0xf];
+  s.append(buf, sizeof buf);
+}
+
 std::string hex(uint64_t v) {
-  char buf[17];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
-  return buf;
+  std::string s;
+  appendHex(s, v);
+  return s;
+}
+
+// `before` (a space unless given) and `v` in decimal.
+template <class T>
+void appendNumber(std::string& s, T v, char before = ' ') {
+  char buf[24];
+  buf[0] = before;
+  const auto [end, ec] = std::to_chars(buf + 1, buf + sizeof buf, v);
+  s.append(buf, std::size_t(end - buf));
 }
 
 // Reads the words of a record one at a time.
@@ -90,20 +107,44 @@ int32_t DealRecord::seats() const { return TableRules::tableShape(deckCount).noO
 namespace DealRecordText {
 
 std::string encode(const DealRecord& r) {
+  // Written in place (a record is stored again after every move).
   std::string s;
-  s.reserve(64 + r.moves.size() * 10);
+  s.reserve(160 + r.moves.size() * 10);
   s += kMagic;
-  s += ' ' + std::to_string(DealRecord::kVersion) + ' ' + std::to_string(r.deckCount) + ' ' +
-       (r.hasJoker ? "1" : "0") + ' ' + std::to_string(r.gameMode) + ' ' + std::to_string(r.stake) + ' ' +
-       std::to_string(r.dealer);
-  for (uint64_t w : r.random) s += ' ' + hex(w);
-  s += ' ' + std::to_string(r.moves.size());
-  for (const DealRecord::Entry& e : r.moves) {
+  appendNumber(s, DealRecord::kVersion);
+  appendNumber(s, r.deckCount);
+  s += r.hasJoker ? " 1" : " 0";
+  appendNumber(s, r.gameMode);
+  appendNumber(s, r.stake);
+  appendNumber(s, r.dealer);
+  for (uint64_t w : r.random) {
     s += ' ';
-    s += char(e.kind);
-    s += std::to_string(e.seat) + ':' + std::to_string(e.card.Suit) + ':' + std::to_string(e.card.Rank);
+    appendHex(s, w);
   }
-  s += " #" + hex(checksum(s));
+  appendNumber(s, r.moves.size());
+  // A deal's record is written again after each move with one move more: the
+  // words of the moves it shares with the last record written on this thread
+  // are taken from that one.
+  thread_local std::vector<DealRecord::Entry> lastMoves;
+  thread_local std::string lastWords;
+  const bool extends = lastMoves.size() <= r.moves.size() &&
+                       std::equal(lastMoves.begin(), lastMoves.end(), r.moves.begin());
+  if (!extends) {
+    lastMoves.clear();
+    lastWords.clear();
+  }
+  for (std::size_t i = lastMoves.size(); i < r.moves.size(); ++i) {
+    const DealRecord::Entry& e = r.moves[i];
+    lastWords += ' ';
+    appendNumber(lastWords, e.seat, char(e.kind));
+    appendNumber(lastWords, e.card.Suit, ':');
+    appendNumber(lastWords, e.card.Rank, ':');
+    lastMoves.push_back(e);
+  }
+  s += lastWords;
+  const uint64_t sum = checksum(s);
+  s += " #";
+  appendHex(s, sum);
   return s;
 }
 
