@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bots/Bot.h"
@@ -662,30 +663,32 @@ void BuildGameScene() {
 
   // The words of the table's own labels in the chosen language (the game's
   // messages stay as they are).
-  shellobjects::localizeLabels(canvas, {{"Tricks", "tricks"},
-                                        {"Us", "us"},
-                                        {"Them", "them"},
-                                        {"Your Team", "your_team"},
-                                        {"Opponents", "opponents"},
-                                        {"Score Board", "score_board"},
-                                        {"Next deal", "next_deal"},
-                                        {"Menu", "menu"},
-                                        {"Quit", "quit"},
-                                        {"Resume", "resume"},
-                                        {"Leave the table?", "leave_table"},
-                                        {"The stake on the table is lost.", "stake_lost"},
-                                        {"Yes", "yes"},
-                                        {"No", "no"},
-                                        {"Not enough coins", "not_enough_coins"},
-                                        {"Your coins do not cover the stake of this table.", "coins_short"},
-                                        {"OK", "ok"},
-                                        {"Enjoying the game?", "rate_title"},
-                                        {"Tell us with a few stars.", "rate_body"},
-                                        {"Rate Us", "rate_us"},
-                                        {"Later", "later"},
-                                        {"Last trick", "last_trick"},
-                                        {"Are You Sure You Want To Quit!", "quit_question"},
-                                        {"Your turn", "your_turn"}});
+  static const std::vector<std::pair<std::string, std::string>> kLabels = {
+      {"Tricks", "tricks"},
+      {"Us", "us"},
+      {"Them", "them"},
+      {"Your Team", "your_team"},
+      {"Opponents", "opponents"},
+      {"Score Board", "score_board"},
+      {"Next deal", "next_deal"},
+      {"Menu", "menu"},
+      {"Quit", "quit"},
+      {"Resume", "resume"},
+      {"Leave the table?", "leave_table"},
+      {"The stake on the table is lost.", "stake_lost"},
+      {"Yes", "yes"},
+      {"No", "no"},
+      {"Not enough coins", "not_enough_coins"},
+      {"Your coins do not cover the stake of this table.", "coins_short"},
+      {"OK", "ok"},
+      {"Enjoying the game?", "rate_title"},
+      {"Tell us with a few stars.", "rate_body"},
+      {"Rate Us", "rate_us"},
+      {"Later", "later"},
+      {"Last trick", "last_trick"},
+      {"Are You Sure You Want To Quit!", "quit_question"},
+      {"Your turn", "your_turn"}};
+  shellobjects::localizeLabels(canvas, kLabels);
 }
 
 void RegisterGameScene() {
