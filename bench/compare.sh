@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# The speed figures of two versions side by side on one pinned core, with the
-# ratio of each (new / old; for times, old / new, so above 1 is faster).
+# The speed figures of two or more versions side by side on one pinned core,
+# with the ratio of each later version to the first (new / old; for times,
+# old / new, so above 1 is faster).
 #
-#   bash bench/compare.sh [--core N] [--rounds R] [--deals D] OLD NEW
+#   bash bench/compare.sh [--core N] [--rounds R] [--deals D] OLD NEW [NEWER ...]
 #
-# OLD and NEW are commits (anything `git rev-parse` takes) or `work` for the
-# working tree as it is. Each is built once (RelWithDebInfo) under
-# ${LR_BENCH_DIR:-/tmp/lanternrook-bench}/<commit>/ and kept for later runs.
-# Every round runs each figure for both versions one after the other, the order
-# swapped from round to round, so that a machine getting busier slows both;
-# the table gives the medians over the rounds. A figure a version lacks (the
-# plain run before it existed) reads "-".
+# The versions are commits (anything `git rev-parse` takes) or `work` for the
+# working tree as it is. Each is built once (RelWithDebInfo, at most
+# ${LR_BENCH_JOBS:-6} compile jobs) under ${LR_BENCH_DIR:-/tmp/lanternrook-bench}/<commit>/
+# and kept for later runs. Every round runs each figure for every version one
+# after the other, the order turned from round to round, so that a machine
+# getting busier slows them all; the table gives the medians over the rounds.
+# A figure a version lacks (the plain run before it existed) reads "-".
 set -euo pipefail
 
 core=2
@@ -21,13 +22,13 @@ while [[ $# -gt 0 ]]; do
     --core) core=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --deals) deals=$2; shift 2 ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     -*) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
 done
-if [[ $# -ne 2 ]]; then
-  echo "usage: bash bench/compare.sh [--core N] [--rounds R] [--deals D] OLD NEW" >&2
+if [[ $# -lt 2 ]]; then
+  echo "usage: bash bench/compare.sh [--core N] [--rounds R] [--deals D] OLD NEW [NEWER ...]" >&2
   exit 2
 fi
 
@@ -39,7 +40,8 @@ mkdir -p "$cache"
 build() {
   local version=$1 key src dir
   if [[ $version == work ]]; then
-    key=work
+    # One folder per checkout: worktrees of the same repository do not share it.
+    key=work-$(printf '%s' "$repo" | md5sum | cut -c1-8)
     src=$repo
   else
     key=$(git -C "$repo" rev-parse --short=12 "$version^{commit}")
@@ -52,14 +54,18 @@ build() {
   dir=$cache/$key/build
   {
     cmake -S "$src" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$dir" -j"$(nproc)" --target lanternrook bench_simulate bench_bots_rules >/dev/null
+    cmake --build "$dir" -j"${LR_BENCH_JOBS:-6}" --target lanternrook bench_simulate bench_bots_rules >/dev/null
   } >&2
   echo "$dir"
 }
 
-echo "building $1 and $2 ..." >&2
-old=$(build "$1")
-new=$(build "$2")
+versions=("$@")
+dirs=()
+for v in "${versions[@]}"; do
+  echo "building $v ..." >&2
+  dirs+=("$(build "$v")")
+done
+count=${#versions[@]}
 
 # Each figure: a name, a kind (rate: more is better; time: less is better)
 # and the command that prints it, run with the build folder as $B.
@@ -109,36 +115,42 @@ for ((r = 0; r < rounds; ++r)); do
   echo "round $((r + 1)) of $rounds ..." >&2
   for i in "${!figures[@]}"; do
     IFS='|' read -r name kind cmd <<<"${figures[$i]}"
-    # shellcheck disable=SC2086
-    if ((r % 2 == 0)); then
-      o=$(measure "$old" "$kind" $cmd)
-      n=$(measure "$new" "$kind" $cmd)
-    else
-      n=$(measure "$new" "$kind" $cmd)
-      o=$(measure "$old" "$kind" $cmd)
-    fi
-    printf '%s\t%s\t%s\t%s\n' "$i" "$kind" "$o" "$n" >>"$results"
+    # Round r starts with version r (mod the count) and goes on in turn.
+    values=()
+    for ((k = 0; k < count; ++k)); do
+      j=$(((r + k) % count))
+      # shellcheck disable=SC2086
+      values[j]=$(measure "${dirs[$j]}" "$kind" $cmd)
+    done
+    printf '%s\t%s' "$i" "$kind" >>"$results"
+    printf '\t%s' "${values[@]}" >>"$results"
+    printf '\n' >>"$results"
   done
 done
 
 names=$(printf '%s\n' "${figures[@]}" | cut -d'|' -f1)
-python3 - "$results" "$1" "$2" "$core" "$rounds" <<EOF
+python3 - "$results" "$core" "$rounds" "${versions[@]}" <<EOF
 import statistics, sys
 names = """$names""".splitlines()
+versions = sys.argv[4:]
 rows = {}
 for line in open(sys.argv[1]):
-    i, kind, o, n = line.rstrip("\n").split("\t")
-    rows.setdefault(int(i), [kind, [], []])
-    if o != "-": rows[int(i)][1].append(float(o))
-    if n != "-": rows[int(i)][2].append(float(n))
-print(f"core {sys.argv[4]}, {sys.argv[5]} rounds, medians: {sys.argv[2]} -> {sys.argv[3]}")
-print(f"{'figure':34} {'old':>12} {'new':>12} {'ratio':>7}")
+    i, kind, *values = line.rstrip("\n").split("\t")
+    row = rows.setdefault(int(i), [kind, [[] for _ in versions]])
+    for k, v in enumerate(values):
+        if v != "-": row[1][k].append(float(v))
+print(f"core {sys.argv[2]}, {sys.argv[3]} rounds, medians: {' -> '.join(versions)}")
+head = f"{'figure':34}" + "".join(f" {v[:12]:>12}" for v in versions)
+head += "".join(f" {'ratio ' + str(k + 1):>8}" for k in range(1, len(versions)))
+print(head)
+f = lambda v: "-" if v is None else f"{v:.1f}"
 for i, name in enumerate(names):
-    kind, o, n = rows[i]
-    mo = statistics.median(o) if o else None
-    mn = statistics.median(n) if n else None
-    ratio = "-"
-    if mo and mn: ratio = f"{(mn / mo if kind == 'rate' else mo / mn):.2f}x"
-    f = lambda v: "-" if v is None else f"{v:.1f}"
-    print(f"{name:34} {f(mo):>12} {f(mn):>12} {ratio:>7}")
+    kind, lists = rows[i]
+    meds = [statistics.median(l) if l else None for l in lists]
+    line = f"{name:34}" + "".join(f" {f(m):>12}" for m in meds)
+    for m in meds[1:]:
+        ratio = "-"
+        if meds[0] and m: ratio = f"{(m / meds[0] if kind == 'rate' else meds[0] / m):.2f}x"
+        line += f" {ratio:>8}"
+    print(line)
 EOF
