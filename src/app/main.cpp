@@ -33,6 +33,7 @@
 #include "shell/Loading.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
+#include "table/DealJournal.h"
 #include "table/Dealer.h"
 #include "table/rules/CardNames.h"
 #include "table/rules/ScoreRules.h"
@@ -184,6 +185,9 @@ int main(int argc, char** argv) {
   if (desktop.startScene.empty()) desktop.startScene = table.tableChosen ? "Game" : "Loading";
   if (desktop.startScene == "Game") {
     WriteFirstLaunchValues();
+    // A deal cut short is offered by the menu, which this start passes by:
+    // its stake comes back rather than being lost to the new table's record.
+    if (DealJournal::StoredText()) DealJournal::DropStored("a table was chosen on the command line");
     // The same balance check as every other way onto a table.
     if (auto refusal = TableEntryRefusal(table.stake)) {
       std::fprintf(stderr, "lanternrook: %s\n", refusal->c_str());
@@ -196,8 +200,10 @@ int main(int argc, char** argv) {
       // Faster game time, except while the game is paused (a quit confirmation).
       if (fast > 1 && engine::Time::timeScale() != 0) engine::Time::setTimeScale(fast);
       if (!autoplay) return;
-      // An ad on screen is closed as soon as it can be.
-      for (const char* path : {"HouseInterstitial/Card/Close", "HouseRewarded/Card/Close"})
+      // An ad on screen is closed as soon as it can be, and the menu's offer
+      // of a deal cut short is answered with "Finish".
+      for (const char* path : {"HouseInterstitial/Card/Close", "HouseRewarded/Card/Close",
+                               "Canvas/UnfinishedDealPopup/Panel/FinishButton"})
         if (engine::GameObject* close = engine::GameObject::Find(path); close && close->activeInHierarchy())
           if (auto* button = close->GetComponent<engine::Button>()) button->Click();
       if (Card* card = AutoplayHumanClick(HumanDriver::Bot)) card->OnCardClick();

@@ -408,7 +408,15 @@ bool Simulation::Run::playDeal() {
   return clean;
 }
 
-Card* AutoplayHumanClick(HumanDriver driver) { return humanClick(driver, nullptr); }
+Card* AutoplayHumanClick(HumanDriver driver) {
+  // The autoplayer stands in for the player's hand, not for the table: what
+  // its choice draws is put back, so that the table's draws stay those a
+  // deal replayed from its record makes.
+  const engine::Random::State table = engine::Random::state();
+  Card* card = humanClick(driver, nullptr);
+  engine::Random::setState(table);
+  return card;
+}
 
 Simulation::Simulation(const SimulationConfig& config) : run_(std::make_unique<Run>(config)) {}
 Simulation::~Simulation() = default;

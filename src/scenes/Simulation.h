@@ -137,7 +137,9 @@ class Card;
 // The card the human's seat would click now under `driver` in the scene that
 // runs (none when the seat is not to act): the desktop's autoplay. Without a
 // deal record it does not know that the seat answers its own opening of the
-// hidden card, so it then falls back to a random clickable card.
+// hidden card, so it then falls back to a random clickable card. It leaves
+// the generator as it found it: the player's choices draw nothing from the
+// table's draws.
 Card* AutoplayHumanClick(HumanDriver driver);
 
 // Plays `config.deals` deals in one Simulation.

@@ -191,6 +191,8 @@ void DealJournal::decided() {
   armed_ = false;
   replaying_ = false;
   removeRecord();
+  if (resumed_)
+    engine::Log::Write("Resumed deal settled: the balance is " + std::to_string(int64_t(UserPrefs::Coins)));
 }
 
 void DealJournal::fail(const std::string& why) {

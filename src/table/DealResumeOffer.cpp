@@ -16,7 +16,8 @@ void DealResumeOffer::Start() {
     DealJournal::DropStored(why);
     return;
   }
-  engine::Log::Write("Deal record found: " + std::to_string(record_->moves.size()) + " moves, offered");
+  engine::Log::Write("Deal record found: " + std::to_string(record_->moves.size()) + " moves, stake " +
+                     std::to_string(record_->stake) + ", offered");
   if (popup) popup->SetActive(true);
 }
 
