@@ -154,6 +154,17 @@ double ExpertLayouts::explains(const CardValue& hidden, double floor) {
       }
   }
   double weight = 1;
+  // A classic hider lays down a card of a suit drawn among its suits, then
+  // a card drawn in that suit: how likely this hidden card was.
+  if (hider != 0 && hider != view_.seat && !view_.hiddenShown && ((view_.classicSeats >> (hider - 1)) & 1u)) {
+    std::array<int, 5> count{};
+    for (const CardValue& c : start[std::size_t(hider - 1)])
+      if (c.Suit >= 1 && c.Suit <= 4) ++count[std::size_t(c.Suit)];
+    int suits = 0;
+    for (int s = 1; s <= 4; ++s) suits += count[std::size_t(s)] > 0 ? 1 : 0;
+    const int inSuit = hidden.Suit >= 1 && hidden.Suit <= 4 ? count[std::size_t(hidden.Suit)] : 0;
+    if (suits > 0 && inSuit > 0) weight = 13.0 / (double(suits) * double(inSuit));
+  }
   for (std::size_t i = 0; i < view_.plays.size(); ++i) {
     const ExpertPlay& p = view_.plays[i];
     if (replay_.over() || replay_.toPlay() != p.seat) return weight;
