@@ -15,5 +15,7 @@ class WindowManager : public engine::Component {
  protected:
   void Awake() override { DoConfirmQuitNo(); }
   void Update() override;
+  // Its per-frame step reads the back key only.
+  bool presentsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override { map.remap(QuitCanvas); }
 };
