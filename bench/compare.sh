@@ -4,31 +4,41 @@
 # old / new, so above 1 is faster).
 #
 #   bash bench/compare.sh [--core N] [--rounds R] [--deals D] OLD NEW [NEWER ...]
+#   bash bench/compare.sh --traces [--deals D] OLD NEW
 #
-# The versions are commits (anything `git rev-parse` takes) or `work` for the
-# working tree as it is. Each is built once (RelWithDebInfo, at most
+# The versions are commits (anything `git rev-parse` takes), `work` for the
+# working tree as it is, or a build folder (one holding `lanternrook`) taken as
+# it stands. A commit or a working tree is built once (RelWithDebInfo, at most
 # ${LR_BENCH_JOBS:-6} compile jobs) under ${LR_BENCH_DIR:-/tmp/lanternrook-bench}/<commit>/
 # and kept for later runs. Every round runs each figure for every version one
 # after the other, the order turned from round to round, so that a machine
 # getting busier slows them all; the table gives the medians over the rounds.
 # A figure a version lacks (the plain run before it existed) reads "-".
+#
+# --traces compares instead the traces of the two versions, byte for byte,
+# over 16 table types (packs, jokers, mode, the human seat's driver): D deals
+# of each through `simulate --plain` (default 2000) and D / 10 through the
+# scene. It prints one line a run and exits 1 when any differs.
 set -euo pipefail
 
 core=2
 rounds=5
-deals=300
+deals=
+traces=0
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --core) core=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --deals) deals=$2; shift 2 ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    --traces) traces=1; shift ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
     -*) echo "compare.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
 done
-if [[ $# -lt 2 ]]; then
+if [[ $# -lt 2 || ($traces == 1 && $# -ne 2) ]]; then
   echo "usage: bash bench/compare.sh [--core N] [--rounds R] [--deals D] OLD NEW [NEWER ...]" >&2
+  echo "       bash bench/compare.sh --traces [--deals D] OLD NEW" >&2
   exit 2
 fi
 
@@ -39,6 +49,10 @@ mkdir -p "$cache"
 # Builds version $1 and prints its build folder.
 build() {
   local version=$1 key src dir
+  if [[ -x $version/lanternrook ]]; then
+    echo "$version"
+    return
+  fi
   if [[ $version == work ]]; then
     # One folder per checkout: worktrees of the same repository do not share it.
     key=work-$(printf '%s' "$repo" | md5sum | cut -c1-8)
@@ -66,6 +80,40 @@ for v in "${versions[@]}"; do
   dirs+=("$(build "$v")")
 done
 count=${#versions[@]}
+
+if [[ $traces == 1 ]]; then
+  deals=${deals:-2000}
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+  tables=()
+  for packs in 1 2 3 4; do
+    for mode in katte hide; do
+      if [[ $packs == 1 ]]; then
+        tables+=("--packs 1 --no-joker --mode $mode --human bot" "--packs 1 --no-joker --mode $mode --human random")
+      else
+        tables+=("--packs $packs --joker --mode $mode --human bot" "--packs $packs --no-joker --mode $mode --human bot")
+      fi
+    done
+  done
+  differ=0
+  for run in plain scene; do
+    if [[ $run == plain ]]; then flags=(--plain); n=$deals; else flags=(); n=$((deals / 10)); fi
+    for i in "${!tables[@]}"; do
+      # shellcheck disable=SC2206
+      table=(${tables[$i]})
+      seed=$((1000 + i))
+      for k in 0 1; do
+        "${dirs[$k]}/lanternrook" simulate "${flags[@]}" --deals "$n" "${table[@]}" --seed "$seed" \
+          --trace "$out/$k.jsonl" >/dev/null
+      done
+      if cmp -s "$out/0.jsonl" "$out/1.jsonl"; then verdict=same; else verdict=DIFFERENT; differ=1; fi
+      printf '%-6s %-52s %6d deals, %9d lines: %s\n' "$run" "${tables[$i]} --seed $seed" "$n" \
+        "$(wc -l <"$out/1.jsonl")" "$verdict"
+    done
+  done
+  exit "$differ"
+fi
+deals=${deals:-300}
 
 # Each figure: a name, a kind (rate: more is better; time: less is better)
 # and the command that prints it, run with the build folder as $B.
