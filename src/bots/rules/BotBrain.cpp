@@ -12,19 +12,21 @@ BotBrain::BotBrain(const BotView& view, BotDecision& out)
   // counts are packed one byte per suit (a hand holds at most 13 cards), which
   // keeps the loop free of branches that depend on the hand. A card of no suit
   // a hand can hold would sort first; it is skipped.
-  uint64_t counts = 0;
+  uint64_t counts = view.suitCounts;
   int at = 0;
-  for (const CardValue* c : view.hand) {
-    const int suit = c->Suit;
-    const bool isSuit = unsigned(suit) <= 4u;
-    counts += isSuit ? uint64_t(1) << (8 * suit) : 0;
-    at += suit < 0;
+  if (counts == 0) {
+    for (const CardValue* c : view.hand) {
+      const int suit = c->Suit;
+      const bool isSuit = unsigned(suit) <= 4u;
+      counts += isSuit ? uint64_t(1) << (8 * suit) : 0;
+      at += suit < 0;
+    }
   }
-  for (std::size_t suit = 0; suit < 5; ++suit) {
-    begin_[suit] = at;
-    at += int((counts >> (8 * suit)) & 0xff);
-    end_[suit] = at;
-  }
+  // Byte s of the product is the count of suits 0 to s: where suit s ends.
+  const uint64_t ends = counts * 0x0101010101ULL;
+  const auto byte = [](uint64_t v, int i) { return int((v >> (8 * i)) & 0xff); };
+  end_ = {at + byte(ends, 0), at + byte(ends, 1), at + byte(ends, 2), at + byte(ends, 3), at + byte(ends, 4)};
+  begin_ = {at, end_[0], end_[1], end_[2], end_[3]};
 }
 
 int BotBrain::indexOf(const CardValue* card) const {

@@ -22,6 +22,9 @@ struct BotView {
   // Its hand, sorted by suit then rank (jokers first); the hidden card is not
   // in it while it lies hidden.
   std::span<CardValue* const> hand;
+  // The hand's cards per suit when the table counts them as they come and go:
+  // suit s (0 to 4) in byte s. 0: not given, counted from the hand.
+  uint64_t suitCounts = 0;
   // Trump suit, 0 while none is fixed.
   int Hakam = 0;
   // The stock holds jokers.

@@ -21,6 +21,7 @@ void PlainDealer::addToHand(int seat, CardValue* card) {
   }
   hand[std::size_t(i)] = card;
   ++size;
+  suitCounts_[std::size_t(seat - 1)] += suitUnit(card);
 }
 
 void PlainDealer::sortHand(int seat) {
@@ -53,20 +54,38 @@ void PlainDealer::removeFromHand(int seat, const CardValue* card, int index) {
   }
   for (int j = index + 1; j < size; ++j) hand[std::size_t(j - 1)] = hand[std::size_t(j)];
   --size;
+  suitCounts_[std::size_t(seat - 1)] -= suitUnit(card);
 }
 
-// Each list by suit, then rank, keeping the order of equal cards (the board
-// sorts them the same way once the cards are dealt); an insertion sort, as
-// the lists are short and mostly in order already.
-void PlainDealer::sortRemaining() {
-  for (auto& list : remaining_.lists) {
-    for (std::size_t i = 1; i < list.size(); ++i) {
-      CardValue* card = list[i];
-      std::size_t j = i;
-      for (; j > 0 && card->CompareTo(*list[j - 1]) < 0; --j) list[j] = list[j - 1];
-      list[j] = card;
+void PlainDealer::setUpStock(int deckCount, bool hasJoker) {
+  Pattern& p = pattern_;
+  if (p.size == 0 || p.deckCount != deckCount || p.hasJoker != hasJoker) {
+    // The deck as it is built, each list sorted by suit, then rank, keeping
+    // the order of equal cards (as the board sorts them once the cards are
+    // dealt); the shuffle does not change these lists.
+    RemainingCards lists;
+    const Deck deck = Deck::Unshuffled(deckCount, hasJoker, lists);
+    lists.sort();
+    const std::vector<CardValue*>& built = deck.cardValuesList();
+    p.deckCount = deckCount;
+    p.hasJoker = hasJoker;
+    p.size = int(built.size());
+    for (std::size_t i = 0; i < built.size(); ++i) p.cards[i] = *built[i];
+    for (std::size_t suit = 0; suit < lists.lists.size(); ++suit) {
+      p.remaining[suit].clear();
+      for (const CardValue* c : lists.lists[suit])
+        p.remaining[suit].push_back(uint8_t(std::find(built.begin(), built.end(), c) - built.begin()));
     }
   }
+  cards_ = p.cards;
+  stockSize_ = p.size;
+  for (int i = 0; i < p.size; ++i) stock_[std::size_t(i)] = &cards_[std::size_t(i)];
+  for (std::size_t suit = 0; suit < p.remaining.size(); ++suit) {
+    std::vector<CardValue*>& list = remaining_.lists[suit];
+    list.resize(p.remaining[suit].size());
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = &cards_[p.remaining[suit][i]];
+  }
+  Deck::shuffle(std::span<CardValue*>(stock_.data(), std::size_t(stockSize_)));
 }
 
 // The played card object itself leaves its list. Taking out merely an equal
@@ -129,22 +148,20 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
   const bool hasJoker = config.hasJoker;
   const Enums::GameMode mode = config.mode;
 
-  // The deck owns the card objects; it lives until the deal is over.
-  remaining_.clear();
-  Deck deck(shape.deckCount, hasJoker, remaining_);
-  sortRemaining();
+  setUpStock(shape.deckCount, hasJoker);
 
   // Thirteen passes from the dealer, in playing order: card k of the stock
   // goes to the k mod N-th seat from the dealer. Each hand is then sorted.
-  const std::vector<CardValue*>& stock = deck.cardValuesList();
-  if (config.recordMoves) stock_.assign(stock.begin(), stock.end());
+  const std::span<CardValue* const> stock(stock_.data(), std::size_t(stockSize_));
   if (config.events) config.events->stockShuffled(stock);
   handSize_.fill(0);
+  suitCounts_.fill(0);
   {
     const std::size_t cards = std::min(stock.size(), std::size_t(n * TableRules::kCardsPerSeat));
     int seat = dealer;
     for (std::size_t k = 0; k < cards; ++k) {
       hands_[std::size_t(seat - 1)][std::size_t(handSize_[std::size_t(seat - 1)]++)] = stock[k];
+      suitCounts_[std::size_t(seat - 1)] += suitUnit(stock[k]);
       seat = seat == n ? 1 : seat + 1;
     }
   }
@@ -167,6 +184,7 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
     BotView v;
     v.playerId = seat;
     v.hand = handOf(seat);
+    v.suitCounts = suitCountsOf(seat);
     v.Hakam = hakam;
     v.hasJoker = hasJoker;
     v.gameMode = mode;
@@ -360,7 +378,7 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
         m.trick = int8_t(t);
         m.suit = int8_t(card->Suit);
         m.rank = int8_t(card->Rank);
-        m.cardId = int16_t(std::find(stock_.begin(), stock_.end(), card) - stock_.begin());
+        m.cardId = int16_t(std::find(stock.begin(), stock.end(), card) - stock.begin());
         m.strategy = strategy;
         result.moves.push_back(m);
       }

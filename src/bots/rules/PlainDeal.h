@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bots/rules/BotDecision.h"
+#include "table/rules/Deck.h"
 #include "table/rules/GameMode.h"
 
 namespace bots {
@@ -118,7 +119,8 @@ struct PlainDealResult {
   std::vector<PlainMove> moves;
 };
 
-// Plays deals one after the other, reusing its buffers.
+// Plays deals one after the other, reusing its buffers: the stock of a table
+// is built once and each deal shuffles a fresh copy of it.
 class PlainDealer {
  public:
   PlainDealResult play(const PlainDealConfig& config);
@@ -129,18 +131,46 @@ class PlainDealer {
   std::span<CardValue* const> handOf(int seat) const {
     return {hands_[std::size_t(seat - 1)].data(), std::size_t(handSize_[std::size_t(seat - 1)])};
   }
+  // The seat's cards per suit as a BotView gives them; 0 (count them) while
+  // the hand holds a card of no suit a hand can hold.
+  uint64_t suitCountsOf(int seat) const {
+    const uint64_t counts = suitCounts_[std::size_t(seat - 1)];
+    return counts >> 40 == 0 ? counts : 0;
+  }
+  // The byte of the card's suit in a seat's counts (suits 0 to 4), or of the
+  // top byte for any other suit.
+  static uint64_t suitUnit(const CardValue* card) {
+    return uint64_t(1) << (unsigned(card->Suit) <= 4u ? 8 * card->Suit : 56);
+  }
+  // Builds the deal's stock and remaining-card lists from the table's pattern
+  // (made when the table changes) and shuffles the stock.
+  void setUpStock(int deckCount, bool hasJoker);
   void addToHand(int seat, CardValue* card);
   void sortHand(int seat);
-  void sortRemaining();
   // Takes the card out of the hand; `index` is where the hand holds it, if known.
   void removeFromHand(int seat, const CardValue* card, int index);
   void removeFromRemaining(CardValue* card);
 
+  // The stock of the table last dealt, in the order it is built before the
+  // shuffle, and each suit's sorted list of unplayed cards as positions in it.
+  struct Pattern {
+    int deckCount = 0;
+    bool hasJoker = false;
+    int size = 0;
+    std::array<CardValue, Deck::kPoolCapacity> cards{};
+    std::array<std::vector<uint8_t>, 5> remaining;
+  };
+  Pattern pattern_;
+  // The card objects of the deal in progress (a copy of the pattern) and its
+  // shuffled stock.
+  std::array<CardValue, Deck::kPoolCapacity> cards_{};
+  std::array<CardValue*, Deck::kPoolCapacity> stock_{};
+  int stockSize_ = 0;
   RemainingCards remaining_;
   std::array<Hand, kMaxSeats> hands_{};
   std::array<int, kMaxSeats> handSize_{};
+  std::array<uint64_t, kMaxSeats> suitCounts_{};
   std::vector<Move> trick_;
-  std::vector<const CardValue*> stock_;
 };
 
 // One deal with a fresh PlainDealer.

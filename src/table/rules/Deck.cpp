@@ -16,7 +16,15 @@ constexpr int32_t kAce = 14;
 
 }  // namespace
 
-Deck::Deck(int deckCount, bool hasJoker, RemainingCards& remainingCards) : pool_(std::make_unique<Pool>()) {
+Deck::Deck(int deckCount, bool hasJoker, RemainingCards& remainingCards)
+    : Deck(deckCount, hasJoker, remainingCards, true) {}
+
+Deck Deck::Unshuffled(int deckCount, bool hasJoker, RemainingCards& remainingCards) {
+  return Deck(deckCount, hasJoker, remainingCards, false);
+}
+
+Deck::Deck(int deckCount, bool hasJoker, RemainingCards& remainingCards, bool shuffled)
+    : pool_(std::make_unique<Pool>()) {
   cardValuesList_.reserve(kPoolCapacity);
   switch (deckCount) {
     case 2:
@@ -32,6 +40,7 @@ Deck::Deck(int deckCount, bool hasJoker, RemainingCards& remainingCards) : pool_
       create1Deck(remainingCards);
       break;
   }
+  if (shuffled) shuffleDeck();
 }
 
 CardValue* Deck::dealCardValue() {
@@ -76,7 +85,6 @@ void Deck::removeAt(int index, RemainingCards& remaining) {
 // One pack of 2 to Ace; there is no joker at a one-pack table.
 void Deck::create1Deck(RemainingCards& remaining) {
   appendPack(2, remaining);
-  shuffleDeck();
 }
 
 // Pack A of 8 to Ace, pack B of 9 to Ace. With jokers the Club 8 of pack A
@@ -88,7 +96,6 @@ void Deck::create2Deck(bool hasJoker, RemainingCards& remaining) {
     removeAt(0, remaining);
     append(kJokerSuit, kJokerRank, remaining);
   }
-  shuffleDeck();
 }
 
 // Pack A of 8 to Ace, packs B and C of 9 to Ace, then two jokers or, without
@@ -104,7 +111,6 @@ void Deck::create3Deck(bool hasJoker, RemainingCards& remaining) {
     append(kHeart, 8, remaining);
     append(kSpade, 8, remaining);
   }
-  shuffleDeck();
 }
 
 // Packs A and B of 8 to Ace, packs C and D of 9 to Ace. With jokers, stock
@@ -121,5 +127,4 @@ void Deck::create4Deck(bool hasJoker, RemainingCards& remaining) {
     removeAt(12, remaining);
     for (int k = 0; k < 3; ++k) append(kJokerSuit, kJokerRank, remaining);
   }
-  shuffleDeck();
 }

@@ -26,6 +26,9 @@ class Deck {
   // its suit in `remainingCards` in the order it enters the stock, and
   // shuffles. `remainingCards` is expected to hold no cards yet.
   Deck(int deckCount, bool hasJoker, RemainingCards& remainingCards);
+  // The same stock left in the order it was built, with no draw made: a
+  // pattern whose copies are shuffled with shuffle() (the bulk dealer).
+  static Deck Unshuffled(int deckCount, bool hasJoker, RemainingCards& remainingCards);
 
   Deck(const Deck&) = delete;
   Deck& operator=(const Deck&) = delete;
@@ -42,7 +45,7 @@ class Deck {
   const std::vector<CardValue*>& cardValuesList() const { return cardValuesList_; }
 
   // Sattolo's shuffle of the stock: every card leaves its position and the
-  // permutation is a single cycle. Applied once by the builders.
+  // permutation is a single cycle. Applied once by the constructor.
   void shuffleDeck();
   // The same shuffle over any list: for i from n - 1 down to 1 it swaps entry
   // i with entry j drawn from [0, i) by the global generator. Lists of fewer
@@ -52,7 +55,9 @@ class Deck {
  private:
   using Pool = std::array<CardValue, kPoolCapacity>;
 
-  // The builders, one per pack count; each ends with shuffleDeck().
+  Deck(int deckCount, bool hasJoker, RemainingCards& remainingCards, bool shuffled);
+
+  // The builders, one per pack count.
   void create1Deck(RemainingCards& remaining);
   void create2Deck(bool hasJoker, RemainingCards& remaining);
   void create3Deck(bool hasJoker, RemainingCards& remaining);
