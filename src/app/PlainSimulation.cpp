@@ -66,6 +66,7 @@ class PlainDealRun final : public bots::PlainDealEvents {
     c.humanSeat = n;
     c.human = config_.human == HumanDriver::Bot ? bots::PlainHuman::Strategies : bots::PlainHuman::Random;
     c.events = this;
+    c.keepLog = tracing();
     draw_ = draw;
     const bots::PlainDealResult r = dealer_.play(c);
 

@@ -264,52 +264,17 @@ void DealChecks::stock(std::span<CardValue* const> stock) {
   }
 }
 
-int DealChecks::slotOf(const CardValue* card) const {
-  const uintptr_t offset = reinterpret_cast<uintptr_t>(card) - base_;
-  if (offset % sizeof(CardValue) != 0 || offset / sizeof(CardValue) >= slots_.size()) return -1;
-  return int(offset / sizeof(CardValue));
-}
-
-bool DealChecks::mayPlay(const CardValue& card, std::span<const CardValue* const> hand,
-                         std::span<const Move> trickNow, int hakam, bool answersReveal) {
-  const auto holds = [&](int suit) {
-    return std::any_of(hand.begin(), hand.end(), [suit](const CardValue* c) { return c->Suit == suit; });
-  };
-  if (answersReveal) return card.Suit == hakam || card.isJoker() || !holds(hakam);
-  if (trickNow.empty())
-    return !card.isJoker() ||
-           std::all_of(hand.begin(), hand.end(), [](const CardValue* c) { return c->isJoker(); });
-  const int led = trickNow.front().CV->Suit;
-  return led == 0 || card.Suit == led || card.isJoker() || !holds(led);
-}
-
-void DealChecks::play(int trick, int seat, const CardValue& card, std::span<const CardValue* const> hand,
-                      std::span<const Move> trickNow, int hakam, bool answersReveal, bool computer) {
-  played_.push_back(&card);
-  if (!slots_.empty()) {
-    const int slot = slotOf(&card);
-    if (slot < 0 || slots_[std::size_t(slot)] == 0)
-      playedOther_ = true;
-    else if (slots_[std::size_t(slot)] == 2)
-      playedTwice_ = true;
-    else
-      slots_[std::size_t(slot)] = 2;
-  }
-  const auto at = std::find(hand.begin(), hand.end(), &card);
-  const auto where = [&] {
-    return "trick " + std::to_string(trick) + ": seat " + std::to_string(seat) + " played " + cardText(card);
-  };
-  if (at == hand.end()) {
-    problem(where() + ", a card not in its hand");
-    return;
-  }
-  if (!mayPlay(card, hand, trickNow, hakam, answersReveal)) {
-    problem(where() + ", which may not be played now");
-    return;
-  }
-  if (computer && hakam == 0 && !trickNow.empty() && trickNow.front().CV->isJoker() && !card.isJoker() &&
-      std::any_of(hand.begin(), hand.end(), [](const CardValue* c) { return c->isJoker(); }))
-    problem(where() + " on a joker lead while holding a joker");
+void DealChecks::playProblem(int trick, int seat, const CardValue& card, bool held,
+                             std::span<const CardValue* const> hand, std::span<const Move> trickNow,
+                             int hakam, bool answersReveal) {
+  const std::string where =
+      "trick " + std::to_string(trick) + ": seat " + std::to_string(seat) + " played " + cardText(card);
+  if (!held)
+    problem(where + ", a card not in its hand");
+  else if (!mayPlay(card, hand, trickNow, hakam, answersReveal))
+    problem(where + ", which may not be played now");
+  else
+    problem(where + " on a joker lead while holding a joker");
 }
 
 void DealChecks::trumpFixed(int trick) {

@@ -5,6 +5,7 @@
 // reader takes either run.
 //
 // Trace lines are compact JSON objects, one a line, appended to a string.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -54,8 +55,25 @@ class DealChecks {
   // seat's rule (or only trumps and jokers right after the seat turned the
   // hidden card over), and for a computer seat also its own reading of a joker
   // led before any trump: a seat holding a joker follows with a joker.
+  // Inline: a bulk run checks every card played, and nearly every play passes.
   void play(int trick, int seat, const CardValue& card, std::span<const CardValue* const> hand,
-            std::span<const Move> trickNow, int hakam, bool answersReveal, bool computer);
+            std::span<const Move> trickNow, int hakam, bool answersReveal, bool computer) {
+    played_.push_back(&card);
+    if (!slots_.empty()) {
+      const int slot = slotOf(&card);
+      if (slot < 0 || slots_[std::size_t(slot)] == 0)
+        playedOther_ = true;
+      else if (slots_[std::size_t(slot)] == 2)
+        playedTwice_ = true;
+      else
+        slots_[std::size_t(slot)] = 2;
+    }
+    const bool held = std::find(hand.begin(), hand.end(), &card) != hand.end();
+    if (!held || !mayPlay(card, hand, trickNow, hakam, answersReveal) ||
+        (computer && hakam == 0 && !trickNow.empty() && trickNow.front().CV->isJoker() && !card.isJoker() &&
+         holdsJoker(hand)))
+      playProblem(trick, seat, card, held, hand, trickNow, hakam, answersReveal);
+  }
   void trumpFixed(int trick);
   // Trick `trick` was evaluated with `moves` at a table of `seats`; returns
   // the winner's team index (0: team 1, the even seats).
@@ -74,10 +92,39 @@ class DealChecks {
   // Whether `card` may be played from `hand` now (the human seat's rule, or
   // trumps and jokers only right after opening the hidden card).
   static bool mayPlay(const CardValue& card, std::span<const CardValue* const> hand,
-                      std::span<const Move> trickNow, int hakam, bool answersReveal);
+                      std::span<const Move> trickNow, int hakam, bool answersReveal) {
+    if (answersReveal) return card.Suit == hakam || card.isJoker() || !holds(hand, hakam);
+    if (trickNow.empty()) return !card.isJoker() || jokersOnly(hand);
+    const int led = trickNow.front().CV->Suit;
+    return led == 0 || card.Suit == led || card.isJoker() || !holds(hand, led);
+  }
+  static bool holds(std::span<const CardValue* const> hand, int suit) {
+    for (const CardValue* c : hand)
+      if (c->Suit == suit) return true;
+    return false;
+  }
+  static bool holdsJoker(std::span<const CardValue* const> hand) {
+    for (const CardValue* c : hand)
+      if (c->isJoker()) return true;
+    return false;
+  }
+  static bool jokersOnly(std::span<const CardValue* const> hand) {
+    for (const CardValue* c : hand)
+      if (!c->isJoker()) return false;
+    return true;
+  }
+  // Records the problem of a play that broke a check (`held`: the hand
+  // holds the card).
+  void playProblem(int trick, int seat, const CardValue& card, bool held,
+                   std::span<const CardValue* const> hand, std::span<const Move> trickNow, int hakam,
+                   bool answersReveal);
   // The stock's position of a card, from its address: the cards of a deal
   // live side by side in one pool. -1 for a card outside the stock's span.
-  int slotOf(const CardValue* card) const;
+  int slotOf(const CardValue* card) const {
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(card) - base_;
+    if (offset % sizeof(CardValue) != 0 || offset / sizeof(CardValue) >= slots_.size()) return -1;
+    return int(offset / sizeof(CardValue));
+  }
 
   std::vector<const CardValue*> stock_;
   std::vector<const CardValue*> played_;

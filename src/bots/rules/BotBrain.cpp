@@ -6,6 +6,7 @@ namespace bots {
 
 BotBrain::BotBrain(const BotView& view, BotDecision& out)
     : view_(view), helper_(*view.helper), out_(out), hakam_(view.Hakam), led_(0) {
+  out.keepLog = view.keepLog;
   if (!view.trick.empty()) led_ = view.trick.front().CV->Suit;
   // Suit ranges of the sorted hand: the cards of one suit are contiguous and
   // the suits come in increasing order, so the counts give the ranges. The
@@ -38,14 +39,19 @@ int BotBrain::indexOf(const CardValue* card) const {
 
 // --- seats and what they have shown -------------------------------------------
 
-// The team lists hold the seats of one parity (BotKnowledge::setUp).
-bool BotBrain::isMyPartner(int pid) const {
-  return helper_.validSeat(pid) && ((pid ^ view_.playerId) & 1) == 0;
-}
-
 // One lap at most, so a leader id outside the table cannot make it endless.
 template <class Visit>
 static void walkAfter(const BotKnowledge& helper, int pid, Visit visit) {
+  if (helper.validSeat(pid)) {
+    // From a seat of the table the walk is back at pid after N - 1 seats.
+    const int n = helper.N;
+    for (int step = 1, cur = pid; step < n; ++step) {
+      cur = cur == n ? 1 : cur + 1;
+      if (cur == helper.firstPid) return;
+      visit(cur);
+    }
+    return;
+  }
   int cur = pid;
   for (int step = 0; step < helper.N; ++step) {
     cur = helper.nextPlayerId(cur);
@@ -62,22 +68,12 @@ SeatList BotBrain::remainingIds(int pid, bool partners) const {
   return ids;
 }
 
-const SeatList& BotBrain::walkFromMe(bool partners) const {
-  if (!walked_) {
-    SeatList p, e;
-    walkAfter(helper_, view_.playerId, [&](int seat) { (isMyPartner(seat) ? p : e).push_back(seat); });
-    partnersAfterMe_ = p;
-    enemiesAfterMe_ = e;
-    walked_ = true;
-  }
-  return partners ? partnersAfterMe_ : enemiesAfterMe_;
-}
-
-// The walk after pid: the cached one from this seat, else made in `scratch`.
-const SeatList& BotBrain::walk(int pid, bool partners, SeatList& scratch) const {
-  if (pid == view_.playerId) return walkFromMe(partners);
-  scratch = remainingIds(pid, partners);
-  return scratch;
+void BotBrain::walkFromMeOnce() const {
+  partnersAfterMe_.clear();
+  enemiesAfterMe_.clear();
+  walkAfter(helper_, view_.playerId,
+            [&](int seat) { (isMyPartner(seat) ? partnersAfterMe_ : enemiesAfterMe_).push_back(seat); });
+  walked_ = true;
 }
 
 SeatList BotBrain::GetRemainingPartnerIds(int pid) const {
@@ -86,8 +82,6 @@ SeatList BotBrain::GetRemainingPartnerIds(int pid) const {
 SeatList BotBrain::GetRemainingEnemyIds(int pid) const {
   return pid == view_.playerId ? walkFromMe(false) : remainingIds(pid, false);
 }
-
-bool BotBrain::isKape(int suit, int pId) const { return helper_.isKape(suit, pId, hakam_); }
 
 int BotBrain::EnemyKape(int suit, int PID) const {
   SeatList scratch;
@@ -117,10 +111,6 @@ bool BotBrain::isEnemyMageliUttr(int i) const {
 }
 
 // --- the hand -------------------------------------------------------------------
-
-bool BotBrain::hasThisSuitCard(int suit) const { return last(suit) > first(suit); }
-bool BotBrain::hasJoker() const { return hasThisSuitCard(0); }
-int BotBrain::countOf(int suit) const { return last(suit) - first(suit); }
 
 bool BotBrain::isAllMindiIn(int suit) const {
   for (int i = first(suit); i < last(suit); ++i)
@@ -214,20 +204,11 @@ int BotBrain::GetPartnerKapeSuit6Player() const {
 
 // --- card choices -----------------------------------------------------------------
 
-CardValue* BotBrain::GetMinCardOf(int suit) {
-  if (!hasThisSuitCard(suit)) {
-    out_.write("Trying To Choose Card Of Suit Than Does Not Exist : at GetMinCardOf ", suit);
-    return nullptr;
-  }
-  return at(first(suit));
-}
-
-CardValue* BotBrain::GetMaxCardOf(int suit) {
-  if (!hasThisSuitCard(suit)) {
-    out_.write("Trying To Choose Card Of Suit Than Does Not Exist : ", suit);
-    return nullptr;
-  }
-  return at(last(suit) - 1);
+CardValue* BotBrain::noCardOf(int suit, bool max) {
+  out_.write(max ? "Trying To Choose Card Of Suit Than Does Not Exist : "
+                 : "Trying To Choose Card Of Suit Than Does Not Exist : at GetMinCardOf ",
+             suit);
+  return nullptr;
 }
 
 CardValue* BotBrain::GetMinCardNotMindiOf(int suit) {

@@ -24,12 +24,13 @@ class BotBrain {
   BotBrain(BotView&& view, BotDecision& out) = delete;
 
   // --- seats and what they have shown ---------------------------------------
-  bool isMyPartner(int pid) const;
+  // The team lists hold the seats of one parity (BotKnowledge::setUp).
+  bool isMyPartner(int pid) const { return helper_.validSeat(pid) && ((pid ^ view_.playerId) & 1) == 0; }
   // Seats after pid in playing order, up to and not including the trick's
   // leader, that are (not) partners of this seat. pid 0 starts at seat 1.
   SeatList GetRemainingPartnerIds(int pid) const;
   SeatList GetRemainingEnemyIds(int pid) const;
-  bool isKape(int suit, int pId) const;
+  bool isKape(int suit, int pId) const { return helper_.isKape(suit, pId, hakam_); }
   // First seat of the walk after PID, other than this seat, that can trump suit; 0 if none.
   int EnemyKape(int suit, int PID) const;
   int PartnerKape(int suit, int PID) const;
@@ -37,10 +38,10 @@ class BotBrain {
   bool isEnemyMageliUttr(int i) const;
 
   // --- the hand ---------------------------------------------------------------
-  bool hasThisSuitCard(int suit) const;
-  bool hasJoker() const;
+  bool hasThisSuitCard(int suit) const { return last(suit) > first(suit); }
+  bool hasJoker() const { return hasThisSuitCard(0); }
   bool isAllMindiIn(int suit) const;
-  int countOf(int suit) const;
+  int countOf(int suit) const { return last(suit) - first(suit); }
 
   // --- suit choices (1 to 4, or 0) --------------------------------------------
   int GetMinCardWithMindiSuit() const;
@@ -54,8 +55,12 @@ class BotBrain {
   int GetPartnerKapeSuit6Player() const;
 
   // --- card choices -------------------------------------------------------------
-  CardValue* GetMinCardOf(int suit);
-  CardValue* GetMaxCardOf(int suit);
+  CardValue* GetMinCardOf(int suit) {
+    return hasThisSuitCard(suit) ? at(first(suit)) : noCardOf(suit, false);
+  }
+  CardValue* GetMaxCardOf(int suit) {
+    return hasThisSuitCard(suit) ? at(last(suit) - 1) : noCardOf(suit, true);
+  }
   CardValue* GetMinCardNotMindiOf(int suit);
   CardValue* GetMaxCardThan(const CardValue& cv);
   CardValue* GetMindiOf(int suit);
@@ -110,8 +115,20 @@ class BotBrain {
   CardValue* gift(bool follow) { return GetMindi(led_, follow); }
 
   // The walks from this seat, asked by most suit queries; made on first use.
-  const SeatList& walkFromMe(bool partners) const;
-  const SeatList& walk(int pid, bool partners, SeatList& scratch) const;
+  const SeatList& walkFromMe(bool partners) const {
+    if (!walked_) walkFromMeOnce();
+    return partners ? partnersAfterMe_ : enemiesAfterMe_;
+  }
+  void walkFromMeOnce() const;
+  // The walk after pid: the cached one from this seat, else made in `scratch`.
+  const SeatList& walk(int pid, bool partners, SeatList& scratch) const {
+    if (pid == view_.playerId) return walkFromMe(partners);
+    scratch = remainingIds(pid, partners);
+    return scratch;
+  }
+  // GetMinCardOf (max: GetMaxCardOf) asked for a suit the hand lacks: the
+  // log line, and no card.
+  CardValue* noCardOf(int suit, bool max);
 
   // The trick's move that wins it so far: the table's count when it keeps
   // one for this trump, else worked out from the trick.

@@ -45,6 +45,9 @@ struct BotView {
   // hidden card while it is out of the hand (null otherwise).
   int hideCardPlayer = 0;
   const CardValue* hiddenCard = nullptr;
+  // The choice writes its debug-log lines; false: it writes none (a run that
+  // reads no log).
+  bool keepLog = true;
 };
 
 // One line the choice wrote to the debug log: a fixed text, optionally followed
@@ -89,11 +92,13 @@ struct BotDecision {
   // back to its hider), then ask this seat again with ThrowHakamCard.
   bool openHiddenCard = false;
 
-  // Debug-log lines, in the order the choice wrote them.
+  // Debug-log lines, in the order the choice wrote them; none when the view
+  // asked for no log (keepLog).
   std::array<LogLine, kMaxLines> log;
   int logCount = 0;
   // Lines past kMaxLines (none on any path of the strategies).
   int logDropped = 0;
+  bool keepLog = true;
 
   void write(const char* text) { push(LogLine{text, 0, "", 0, 0}); }
   void write(const char* text, int32_t n) { push(LogLine{text, n, "", 0, 1}); }
@@ -103,6 +108,7 @@ struct BotDecision {
 
  private:
   void push(const LogLine& line) {
+    if (!keepLog) return;
     if (logCount < kMaxLines)
       log[std::size_t(logCount++)] = line;
     else

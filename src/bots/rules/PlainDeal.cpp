@@ -27,6 +27,17 @@ void PlainDealer::addToHand(int seat, CardValue* card) {
 void PlainDealer::sortHand(int seat) {
   Hand& hand = hands_[std::size_t(seat - 1)];
   const int size = handSize_[std::size_t(seat - 1)];
+  // The cards go suit by suit first, each suit in dealing order, when the
+  // counts say where each suit starts: the sort below then moves cards
+  // within their suit only.
+  if (const uint64_t counts = suitCountsOf(seat); counts != 0) {
+    std::array<int, 5> next{};
+    for (std::size_t suit = 1; suit < next.size(); ++suit)
+      next[suit] = next[suit - 1] + int((counts >> (8 * (suit - 1))) & 0xff);
+    const Hand dealt = hand;
+    for (int i = 0; i < size; ++i)
+      hand[std::size_t(next[std::size_t(dealt[std::size_t(i)]->Suit)]++)] = dealt[std::size_t(i)];
+  }
   // Insertion sort on (suit, rank) keys, stable, so twins keep dealing order.
   std::array<int, 13> key{};
   for (int i = 0; i < size; ++i)
@@ -180,6 +191,7 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
   // The position of the card winning the trick so far; -1 while it is empty.
   int winner = -1;
 
+  const bool keepLog = config.keepLog && (config.events != nullptr || config.observer);
   auto makeView = [&](int seat) {
     BotView v;
     v.playerId = seat;
@@ -195,6 +207,7 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
     v.handsPlayed = handsPlayed;
     v.hideCardPlayer = hideCardPlayer;
     v.hiddenCard = seat == hideCardPlayer ? hiddenCard : nullptr;
+    v.keepLog = keepLog;
     return v;
   };
   auto observe = [&](int seat, bool answersReveal, const BotDecision& d) {

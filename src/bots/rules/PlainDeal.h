@@ -81,6 +81,9 @@ struct PlainDealConfig {
   PlainHuman human = PlainHuman::Strategies;
   // Told every hide, play, trump, return and trick; none: nothing is told.
   PlainDealEvents* events = nullptr;
+  // The choices write their log lines for the observer and the events (with
+  // neither, none are written).
+  bool keepLog = true;
 };
 
 struct PlainMove {
