@@ -24,37 +24,6 @@ void PlainDealer::addToHand(int seat, CardValue* card) {
   suitCounts_[std::size_t(seat - 1)] += suitUnit(card);
 }
 
-void PlainDealer::sortHand(int seat) {
-  Hand& hand = hands_[std::size_t(seat - 1)];
-  const int size = handSize_[std::size_t(seat - 1)];
-  // The cards go suit by suit first, each suit in dealing order, when the
-  // counts say where each suit starts: the sort below then moves cards
-  // within their suit only.
-  if (const uint64_t counts = suitCountsOf(seat); counts != 0) {
-    std::array<int, 5> next{};
-    for (std::size_t suit = 1; suit < next.size(); ++suit)
-      next[suit] = next[suit - 1] + int((counts >> (8 * (suit - 1))) & 0xff);
-    const Hand dealt = hand;
-    for (int i = 0; i < size; ++i)
-      hand[std::size_t(next[std::size_t(dealt[std::size_t(i)]->Suit)]++)] = dealt[std::size_t(i)];
-  }
-  // Insertion sort on (suit, rank) keys, stable, so twins keep dealing order.
-  std::array<int, 13> key{};
-  for (int i = 0; i < size; ++i)
-    key[std::size_t(i)] = hand[std::size_t(i)]->Suit * 16 + hand[std::size_t(i)]->Rank;
-  for (int i = 1; i < size; ++i) {
-    CardValue* card = hand[std::size_t(i)];
-    const int k = key[std::size_t(i)];
-    int j = i;
-    for (; j > 0 && k < key[std::size_t(j - 1)]; --j) {
-      hand[std::size_t(j)] = hand[std::size_t(j - 1)];
-      key[std::size_t(j)] = key[std::size_t(j - 1)];
-    }
-    hand[std::size_t(j)] = card;
-    key[std::size_t(j)] = k;
-  }
-}
-
 void PlainDealer::removeFromHand(int seat, const CardValue* card, int index) {
   Hand& hand = hands_[std::size_t(seat - 1)];
   int& size = handSize_[std::size_t(seat - 1)];
@@ -81,7 +50,13 @@ void PlainDealer::setUpStock(int deckCount, bool hasJoker) {
     p.deckCount = deckCount;
     p.hasJoker = hasJoker;
     p.size = int(built.size());
-    for (std::size_t i = 0; i < built.size(); ++i) p.cards[i] = *built[i];
+    for (std::size_t i = 0; i < built.size(); ++i) {
+      p.cards[i] = *built[i];
+      p.key[i] = uint8_t(built[i]->Suit * 16 + built[i]->Rank);
+      p.byKey[i] = uint8_t(i);
+    }
+    std::stable_sort(p.byKey.begin(), p.byKey.begin() + p.size,
+                     [&](uint8_t a, uint8_t b) { return p.key[a] < p.key[b]; });
     for (std::size_t suit = 0; suit < lists.lists.size(); ++suit) {
       p.remaining[suit].clear();
       for (const CardValue* c : lists.lists[suit])
@@ -162,21 +137,40 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
   setUpStock(shape.deckCount, hasJoker);
 
   // Thirteen passes from the dealer, in playing order: card k of the stock
-  // goes to the k mod N-th seat from the dealer. Each hand is then sorted.
+  // goes to the k mod N-th seat from the dealer. Each hand is sorted by suit,
+  // then rank, twins in dealing order: the cards are handed out in the
+  // pattern's (suit, rank) order, and a twin dealt earlier goes before the
+  // one handed out just before it.
   const std::span<CardValue* const> stock(stock_.data(), std::size_t(stockSize_));
   if (config.events) config.events->stockShuffled(stock);
   handSize_.fill(0);
   suitCounts_.fill(0);
   {
+    const Pattern& p = pattern_;
     const std::size_t cards = std::min(stock.size(), std::size_t(n * TableRules::kCardsPerSeat));
+    seatOf_.fill(0);
     int seat = dealer;
     for (std::size_t k = 0; k < cards; ++k) {
-      hands_[std::size_t(seat - 1)][std::size_t(handSize_[std::size_t(seat - 1)]++)] = stock[k];
-      suitCounts_[std::size_t(seat - 1)] += suitUnit(stock[k]);
+      const std::size_t at = std::size_t(stock[k] - cards_.data());
+      seatOf_[at] = uint8_t(seat);
+      dealtAt_[at] = uint8_t(k);
       seat = seat == n ? 1 : seat + 1;
     }
+    for (int i = 0; i < p.size; ++i) {
+      const std::size_t at = p.byKey[std::size_t(i)];
+      if (seatOf_[at] == 0) continue;
+      const std::size_t s = std::size_t(seatOf_[at] - 1);
+      Hand& hand = hands_[s];
+      int j = handSize_[s]++;
+      for (; j > 0; --j) {
+        const std::size_t before = std::size_t(hand[std::size_t(j - 1)] - cards_.data());
+        if (p.key[before] != p.key[at] || dealtAt_[before] < dealtAt_[at]) break;
+        hand[std::size_t(j)] = hand[std::size_t(j - 1)];
+      }
+      hand[std::size_t(j)] = &cards_[at];
+      suitCounts_[s] += suitUnit(&cards_[at]);
+    }
   }
-  for (int seat = 1; seat <= n; ++seat) sortHand(seat);
 
   BotKnowledge helper;
   helper.setUp(n);
@@ -192,23 +186,25 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
   int winner = -1;
 
   const bool keepLog = config.keepLog && (config.events != nullptr || config.observer);
-  auto makeView = [&](int seat) {
-    BotView v;
-    v.playerId = seat;
-    v.hand = handOf(seat);
-    v.suitCounts = suitCountsOf(seat);
-    v.Hakam = hakam;
-    v.hasJoker = hasJoker;
-    v.gameMode = mode;
-    v.trick = std::span<const Move>(trick_.data(), trick_.size());
-    v.trickWinner = winner;
-    v.remaining = &remaining_;
-    v.helper = &helper;
-    v.handsPlayed = handsPlayed;
-    v.hideCardPlayer = hideCardPlayer;
-    v.hiddenCard = seat == hideCardPlayer ? hiddenCard : nullptr;
-    v.keepLog = keepLog;
-    return v;
+  // One view for the whole deal: what stays is set once, the rest as each
+  // seat is asked (a choice reads its view only while it is made).
+  BotView view;
+  view.hasJoker = hasJoker;
+  view.gameMode = mode;
+  view.remaining = &remaining_;
+  view.helper = &helper;
+  view.keepLog = keepLog;
+  const auto makeView = [&](int seat) -> const BotView& {
+    view.playerId = seat;
+    view.hand = handOf(seat);
+    view.suitCounts = suitCountsOf(seat);
+    view.Hakam = hakam;
+    view.trick = std::span<const Move>(trick_.data(), trick_.size());
+    view.trickWinner = winner;
+    view.handsPlayed = handsPlayed;
+    view.hideCardPlayer = hideCardPlayer;
+    view.hiddenCard = seat == hideCardPlayer ? hiddenCard : nullptr;
+    return view;
   };
   auto observe = [&](int seat, bool answersReveal, const BotDecision& d) {
     if (!config.observer) return;

@@ -149,7 +149,6 @@ class PlainDealer {
   // (made when the table changes) and shuffles the stock.
   void setUpStock(int deckCount, bool hasJoker);
   void addToHand(int seat, CardValue* card);
-  void sortHand(int seat);
   // Takes the card out of the hand; `index` is where the hand holds it, if known.
   void removeFromHand(int seat, const CardValue* card, int index);
   void removeFromRemaining(CardValue* card);
@@ -162,12 +161,19 @@ class PlainDealer {
     int size = 0;
     std::array<CardValue, Deck::kPoolCapacity> cards{};
     std::array<std::vector<uint8_t>, 5> remaining;
+    // Each card's sort key (suit * 16 + rank), and the positions in key
+    // order, equal keys in stock order.
+    std::array<uint8_t, Deck::kPoolCapacity> key{};
+    std::array<uint8_t, Deck::kPoolCapacity> byKey{};
   };
   Pattern pattern_;
   // The card objects of the deal in progress (a copy of the pattern) and its
   // shuffled stock.
   std::array<CardValue, Deck::kPoolCapacity> cards_{};
   std::array<CardValue*, Deck::kPoolCapacity> stock_{};
+  // By card: the seat it was dealt to (0: none) and its place in the stock.
+  std::array<uint8_t, Deck::kPoolCapacity> seatOf_{};
+  std::array<uint8_t, Deck::kPoolCapacity> dealtAt_{};
   int stockSize_ = 0;
   RemainingCards remaining_;
   std::array<Hand, kMaxSeats> hands_{};
