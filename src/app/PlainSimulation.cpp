@@ -107,11 +107,10 @@ class PlainDealRun final : public bots::PlainDealEvents {
     if (tracing()) dealtrace::hide(outcome_->trace, seat, card);
   }
 
-  void cardPlayed(int trick, int seat, const CardValue& card, const char* strategy,
-                  std::span<const bots::LogLine> log, std::span<CardValue* const> hand,
-                  std::span<const Move> trickNow, int hakam, bool answersReveal) override {
-    checks_.play(trick, seat, card, hand, trickNow, hakam, answersReveal, seat != shape_.noOfPlayer);
-    if (tracing()) dealtrace::play(outcome_->trace, trick, seat, card, strategy, log);
+  void cardPlayed(const bots::PlainPlay& p) override {
+    checks_.play(p.trickNumber, p.seat, *p.card, p.hand, p.trick, p.Hakam, p.answersReveal,
+                 p.seat != shape_.noOfPlayer);
+    if (tracing()) dealtrace::play(outcome_->trace, p.trickNumber, p.seat, *p.card, p.strategy, p.log);
   }
 
   void trumpFixed(int trick, int seat, int suit, bool reveal, int hider) override {

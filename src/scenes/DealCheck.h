@@ -56,8 +56,9 @@ class DealChecks {
   // hidden card over), and for a computer seat also its own reading of a joker
   // led before any trump: a seat holding a joker follows with a joker.
   // Inline: a bulk run checks every card played, and nearly every play passes.
-  void play(int trick, int seat, const CardValue& card, std::span<const CardValue* const> hand,
-            std::span<const Move> trickNow, int hakam, bool answersReveal, bool computer) {
+  [[gnu::always_inline]] void play(int trick, int seat, const CardValue& card,
+                                   std::span<const CardValue* const> hand, std::span<const Move> trickNow,
+                                   int hakam, bool answersReveal, bool computer) {
     played_.push_back(&card);
     if (!slots_.empty()) {
       const int slot = slotOf(&card);

@@ -373,9 +373,19 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
         card = hands_[std::size_t(seat - 1)][0];
         index = 0;
       }
-      if (events)
-        events->cardPlayed(t + 1, seat, *card, strategy, log, handOf(seat),
-                           std::span<const Move>(trick_.data(), trick_.size()), hakam, answersReveal);
+      if (events) {
+        PlainPlay play;
+        play.trickNumber = t + 1;
+        play.seat = seat;
+        play.card = card;
+        play.strategy = strategy;
+        play.log = log;
+        play.hand = handOf(seat);
+        play.trick = std::span<const Move>(trick_.data(), trick_.size());
+        play.Hakam = hakam;
+        play.answersReveal = answersReveal;
+        events->cardPlayed(play);
+      }
       trick_.push_back(Move(card, seat));
       winner = winnerAfterLanding(trick_, winner, hakam, hasJoker);
       removeFromHand(seat, card, index);

@@ -43,17 +43,30 @@ enum class PlainHuman {
   Random,
 };
 
+// One card leaving a seat's hand for the trick.
+struct PlainPlay {
+  int trickNumber = 0;
+  int seat = 0;
+  const CardValue* card = nullptr;
+  const char* strategy = "";
+  // The lines its choice wrote.
+  std::span<const LogLine> log;
+  // The seat's hand and the trick just before the card leaves the hand.
+  std::span<CardValue* const> hand;
+  std::span<const Move> trick;
+  int Hakam = 0;
+  // The choice answers the seat's own hide-mode reveal.
+  bool answersReveal = false;
+};
+
 // What happens during a deal, told as it happens (the trace and the checks of
-// a bulk run). `hand` is the seat's hand and `trick` the trick just before the
-// card leaves the hand; `log` the lines its choice wrote.
+// a bulk run).
 class PlainDealEvents {
  public:
   // The stock is built and shuffled (entry 0 dealt first, to the dealer).
   virtual void stockShuffled(std::span<CardValue* const> stock) = 0;
   virtual void cardHidden(int seat, const CardValue& card) = 0;
-  virtual void cardPlayed(int trickNumber, int seat, const CardValue& card, const char* strategy,
-                          std::span<const LogLine> log, std::span<CardValue* const> hand,
-                          std::span<const Move> trick, int Hakam, bool answersReveal) = 0;
+  virtual void cardPlayed(const PlainPlay& play) = 0;
   // `reveal`: the hidden card was turned over (by `seat`), else `seat` declared.
   virtual void trumpFixed(int trick, int seat, int suit, bool reveal, int hider) = 0;
   virtual void hiddenCardReturned(int seat, const CardValue& card) = 0;
