@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -34,10 +35,21 @@ class Args {
 bool ParseSeconds(std::string_view text, double& out) {
   if (text.empty() || (text.front() != '.' && (text.front() < '0' || text.front() > '9'))) return false;
   double value = 0;
+#ifdef __EMSCRIPTEN__
+  // The browser build's C++ library reads no floating-point numbers with
+  // from_chars: strtod, on digits, a point and an exponent only.
+  if (text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return false;
+  const std::string copy(text);
+  char* stop = nullptr;
+  value = std::strtod(copy.c_str(), &stop);
+  if (stop != copy.c_str() + copy.size() || !std::isfinite(value) || value < 0 || value > kMaxOptionSeconds)
+    return false;
+#else
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
       value > kMaxOptionSeconds)
     return false;
+#endif
   out = value;
   return true;
 }

@@ -24,9 +24,14 @@
 #include "platform/ads/SimulatedSecondary.h"
 #include "platform/art/Art.h"
 #include "platform/core/DesktopFilePicker.h"
-#include "platform/http/CurlHttpClient.h"
 #include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SceneWalk.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/FetchHttpClient.h"
+#else
+#include "platform/http/CurlHttpClient.h"
+#endif
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainMenuScene.h"
@@ -264,9 +269,14 @@ int RunDesktop(const DesktopOptions& options) {
 
   // Requests go out on libcurl's worker for as long as the window runs; it
   // stops (answering what is still open with "cancelled") before the rest.
+  // In a browser they are the browser's own.
   struct HttpGuard {
     HttpGuard() {
+#ifdef __EMSCRIPTEN__
+      engine::Http::SetBackend(std::make_shared<platform::web::FetchHttpClient>());
+#else
       engine::Http::SetBackend(std::make_shared<platform::CurlHttpClient>(engine::Application::version()));
+#endif
     }
     ~HttpGuard() { engine::Http::SetBackend(nullptr); }
   } http;
@@ -280,11 +290,14 @@ int RunDesktop(const DesktopOptions& options) {
     ~AdsGuard() { engine::ads::Networks::Set(nullptr, nullptr); }
   } ads;
   // The player's own picture: decoded by SDL_image, chosen in the desktop's
-  // file dialog where one is installed (else the profile asks for a path).
+  // file dialog where one is installed (else, and in a browser, the profile
+  // asks for a path).
   struct PictureGuard {
     PictureGuard() {
       engine::PictureCodec::Set(std::make_shared<platform::sdl::PictureDecoder>());
+#ifndef __EMSCRIPTEN__
       engine::FilePicker::Set(platform::DesktopFilePicker::Create());
+#endif
     }
     ~PictureGuard() {
       engine::FilePicker::Set(nullptr);
@@ -340,6 +353,12 @@ int RunDesktop(const DesktopOptions& options) {
     std::fputs(platform::sdl::DesktopHost::Format(report).c_str(), stdout);
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser runs the frames from here on; main() ends.
+  platform::web::RunInBrowser(std::move(host), std::move(own));
+  return 0;
+#else
   const int status = host->run();
   return dealControls->failed() ? 1 : status;
+#endif
 }

@@ -9,6 +9,10 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "platform/core/SyncedSettingsStore.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageStorage.h"
+#endif
 #include "progress/UserPrefs.h"
 #include "shell/LocalizationManager.h"
 #include "shell/Toast.h"
@@ -46,7 +50,14 @@ bool InstallPlayerStore() {
       std::fprintf(stderr, "lanternrook: %s\n", error.c_str());
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser keeps the file in memory: each complete write is copied out
+  // to the page's IndexedDB.
+  engine::Settings::SetStore(
+      std::make_shared<platform::SyncedSettingsStore>(player->store, platform::web::SyncStoredFiles));
+#else
   engine::Settings::SetStore(player->store);
+#endif
   return true;
 }
 

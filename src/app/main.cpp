@@ -26,6 +26,9 @@
 #include "engine/Time.h"
 #include "engine/ui/Widgets.h"
 #include "platform/core/SqliteSettingsStore.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageStorage.h"
+#endif
 #include "progress/FirstLaunch.h"
 #include "progress/UserPrefs.h"
 #include "scenes/Simulation.h"
@@ -174,6 +177,12 @@ int main(int argc, char** argv) {
   table.hasJoker = TableHasJokers(table.deckCount, table.hasJoker, rest);
   if (!table.language.empty()) UserPrefs::Language = table.language;
   if (!table.probeUrl.empty()) engine::Settings::SetString(Loading::kProbeUrlKey, table.probeUrl);
+#ifdef __EMSCRIPTEN__
+  // A page may ask only its own server (or servers that allow it): the probe
+  // asks the page's root unless told otherwise.
+  else if (!engine::Settings::HasKey(Loading::kProbeUrlKey))
+    engine::Settings::SetString(Loading::kProbeUrlKey, platform::web::PageOrigin() + "/");
+#endif
   if (!table.ads.empty()) engine::Settings::SetInt(Admanager::kAdsEnabledKey, table.ads == "on" ? 1 : 0);
   Dealer::deckCount = table.deckCount;
   Dealer::hasJoker = table.hasJoker;

@@ -24,7 +24,11 @@ AppState& state() {
 std::string Application::productName() { return "Lantern Rook"; }
 std::string Application::identifier() { return "com.lanternrook.game"; }
 std::string Application::version() { return "0.1.0"; }
+#ifdef __EMSCRIPTEN__
+std::string Application::platform() { return "Web"; }
+#else
 std::string Application::platform() { return "Linux"; }
+#endif
 
 std::string Application::persistentDataPath() {
   std::error_code ec;
@@ -41,6 +45,7 @@ void Application::Quit() {
   state().quitRequested = true;
   state().backend->quit();
 }
+bool Application::canQuit() { return state().backend->canQuit(); }
 ShareResult Application::Share(const ShareContent& content) { return state().backend->share(content); }
 bool Application::quitRequested() { return state().quitRequested; }
 void Application::resetQuit() { state().quitRequested = false; }

@@ -39,6 +39,9 @@ class ApplicationBackend {
     (void)failed;
   }
   virtual void quit() {}
+  // False where the game cannot end itself (a page in a browser): the game
+  // then offers no way to quit.
+  virtual bool canQuit() const { return true; }
   virtual NetworkReachability reachability() const { return NetworkReachability::NotReachable; }
   virtual void setScreenNeverSleeps(bool neverSleeps) { (void)neverSleeps; }
   virtual ShareResult share(const ShareContent& content) {
@@ -60,6 +63,8 @@ class Application {
   // `failed` runs on the main thread when the address could not be opened.
   static void OpenURL(const std::string& url, std::function<void()> failed = {});
   static void Quit();
+  // Whether Quit() can end the game here (not in a browser).
+  static bool canQuit();
   static ShareResult Share(const ShareContent& content);
   static bool quitRequested();
   // Clears a quit request (a new run of the host in the same process).

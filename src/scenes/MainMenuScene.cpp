@@ -554,9 +554,10 @@ void BuildMainMenuScene() {
   engine::Button* free = keyedButton("FreeCoinsButton", row, {280, 112}, {}, "free_coins", "button/gold", 34);
   menu->freeCoins = free->gameObject();
   free->onClick.AddListener([profile] { profile->RewardWatchVideoAd(); });
-  keyedButton("ExitButton", row, {290, 112}, {}, "exit", "button/red", 34)->onClick.AddListener([menu] {
-    menu->OnClick(9);
-  });
+  engine::Button* exit = keyedButton("ExitButton", row, {290, 112}, {}, "exit", "button/red", 34);
+  exit->onClick.AddListener([menu] { menu->OnClick(9); });
+  // A page in a browser cannot close itself: no Exit button there.
+  exit->gameObject()->SetActive(engine::Application::canQuit());
 
   Settings* settings = nullptr;
   GameObject* settingsLayer = buildSettings(canvas, settings);

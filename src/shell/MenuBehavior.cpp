@@ -138,7 +138,8 @@ void MenuBehavior::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker
 }
 
 void MenuBehavior::Update() {
-  if (engine::Input::GetKeyUp(engine::Key::Escape)) {
+  // Escape twice leaves the game where the game can end itself (not in a browser).
+  if (engine::Input::GetKeyUp(engine::Key::Escape) && engine::Application::canQuit()) {
     ++exitCount;
     Toast::ShowToast(LocalizationManager::Say("exit_again"), Toast::POSITION::BOTTOM, Toast::LENGTH::MEDIUM);
     if (!IsInvoking("disableDoubleClick"))

@@ -21,6 +21,31 @@ using engine::ads::LoadError;
 using engine::ads::ShowCompletionState;
 using engine::ads::ShowError;
 
+#ifdef __EMSCRIPTEN__
+// A page has one thread: the reports are posted to the main-thread
+// dispatcher, which delivers them at its next pass in the order they came.
+class ReportThread {
+ public:
+  void post(std::function<void()> report) {
+    engine::MainThreadDispatcher::Enqueue([report = std::move(report)] { deliver(report); });
+  }
+  // Reports are delivered in the dispatcher's pass, never while a caller waits.
+  void flush() {}
+  std::thread::id id() const { return main_; }
+
+ private:
+  static void deliver(const std::function<void()>& report) {
+    try {
+      report();
+    } catch (const std::exception& e) {
+      engine::Log::Write(std::string("ads: a report receiver threw: ") + e.what());
+    } catch (...) {
+      engine::Log::Write("ads: a report receiver threw");
+    }
+  }
+  std::thread::id main_ = std::this_thread::get_id();
+};
+#else
 // One worker thread that delivers reports in the order they were posted.
 class ReportThread {
  public:
@@ -92,6 +117,7 @@ class ReportThread {
   bool busy_ = false;
   std::thread worker_;  // last: starts once the rest exists
 };
+#endif
 
 }  // namespace
 

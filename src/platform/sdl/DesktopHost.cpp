@@ -173,6 +173,7 @@ void DesktopHost::renderPhase() {
   const bool drew = renderer_->draw(box, {input_.hovered(), input_.pressed()}, forceDraw_ || screenshotDue_);
   forceDraw_ = false;
   if (!drew) return;
+  ++framesDrawn_;
   lastChange_ = Clock::now();
   if (screenshotDue_) {
     screenshotDue_ = false;

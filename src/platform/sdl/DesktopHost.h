@@ -81,6 +81,8 @@ class DesktopHost {
   // Seconds the loop would sleep after a frame that began now.
   double sleepAfterFrame() const;
   bool quitting() const { return quit_; }
+  // Frames that drew a new picture since the host was made.
+  int framesDrawn() const { return framesDrawn_; }
 
   Window& window() { return *window_; }
   InputMapper& input() { return input_; }
@@ -115,6 +117,7 @@ class DesktopHost {
   std::string screenshotTo_;
   std::string screenshotError_;
   bool drewFirst_ = false;
+  int framesDrawn_ = 0;
   std::chrono::steady_clock::time_point firstFrameAt_;
   std::chrono::steady_clock::time_point lastChange_;
   std::chrono::steady_clock::time_point lastFrameStart_;

@@ -251,10 +251,13 @@ bool InputMapper::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       if (e.button.button != SDL_BUTTON_LEFT) return true;
       const Vec2 p = box_.toCanvas({float(e.button.x), float(e.button.y)});
-      if (e.type == SDL_MOUSEBUTTONDOWN)
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
         pointerDown(p);
-      else if (held_)
+      } else if (held_) {
         pointerUp(p);
+        // A finger leaves nothing under it: no hover look stays behind a tap.
+        if (e.button.which == SDL_TOUCH_MOUSEID) hovered_ = nullptr;
+      }
       return true;
     }
     case SDL_MOUSEMOTION:

@@ -46,11 +46,18 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   std::unique_ptr<Window> w(new Window());
   const uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? uint32_t(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+#ifdef __EMSCRIPTEN__
+  // In a browser the window is the page's canvas, as large as the page
+  // however small that is (a phone), and follows it.
+  const int minWidth = 1, minHeight = 1;
+#else
+  const int minWidth = kMinWidth, minHeight = kMinHeight;
+#endif
   const auto makeWindow = [&]() {
     w->window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(options.width, kMinWidth), std::max(options.height, kMinHeight), flags);
-    if (w->window_) SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
+                         std::max(options.width, minWidth), std::max(options.height, minHeight), flags);
+    if (w->window_) SDL_SetWindowMinimumSize(w->window_, minWidth, minHeight);
     return w->window_ != nullptr;
   };
   if (!makeWindow()) {

@@ -262,6 +262,22 @@ TEST_F(InputMapperTest, DraggingAScrollViewScrollsInsteadOfClicking) {
   EXPECT_EQ(rowClicks, 1) << "a still press on the row is a click";
 }
 
+TEST_F(InputMapperTest, ATapLeavesNoHoverLookBehindAndAMouseDoes) {
+  const auto tap = [this](bool finger) {
+    for (bool down : {true, false}) {
+      SDL_Event e = sdltest::MouseButton(down, kBox.toPixel({300, 200}));
+      if (finger) e.button.which = SDL_TOUCH_MOUSEID;  // how SDL passes a finger on as a mouse
+      mapper_.handle(e);
+    }
+  };
+  tap(true);
+  EXPECT_EQ(scene_.clicks, 1);
+  EXPECT_EQ(mapper_.hovered(), nullptr) << "a phone has no pointer resting on the button";
+  tap(false);
+  EXPECT_EQ(scene_.clicks, 2);
+  EXPECT_EQ(mapper_.hovered(), scene_.button);
+}
+
 TEST_F(InputMapperTest, ClickSurvivesTheButtonDestroyingItself) {
   scene_.button->GetComponent<engine::Button>()->onClick.AddListener(
       [this] { GameObject::Destroy(scene_.button); });

@@ -1,0 +1,221 @@
+// The page in headless Chromium, driven over the DevTools protocol (node's
+// own WebSocket; no packages):
+//
+//   node --experimental-websocket scripts/web/smoke.mjs --url http://127.0.0.1:PORT/ \
+//     [--desktop desk.png] [--seed 7] [--shots docs] [--chromium /usr/bin/chromium]
+//
+// 1. At 1280 x 720 and a processor slowed down 4 times, the loading
+//    bar moves while the data arrives and the game reaches the menu.
+// 2. At 1280 x 720 an autoplayed deal (--seed, --autoplay, --deals 1) plays
+//    to its score board; its picture is compared with --desktop (the
+//    desktop's at the same seed), pixel by pixel within anti-aliasing.
+// 3. On an emulated phone (844 x 390 at 3x, touch) the menu comes up and a
+//    deal is played, with frame rates printed.
+// With --shots, the menu and the table at both sizes are written there.
+// Prints one line per check; exits 1 when one fails.
+import { spawn } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => {
+    if (a.startsWith("--")) pairs.push([a.slice(2), all[i + 1] && !all[i + 1].startsWith("--") ? all[i + 1] : true]);
+    return pairs;
+  }, []),
+);
+const base = args.url || "http://127.0.0.1:8765/";
+const seed = args.seed || "7";
+const chromium = args.chromium || process.env.CHROMIUM || "chromium";
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  if (!ok) failures++;
+}
+
+// --- the browser ---------------------------------------------------------
+const profile = mkdtempSync(join(tmpdir(), "lr-smoke-"));
+const flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`, "--remote-debugging-port=0",
+  "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"];
+if (process.getuid?.() === 0) flags.push("--no-sandbox");
+const browser = spawn(chromium, [...flags, "about:blank"], { stdio: ["ignore", "ignore", "pipe"] });
+let stderr = "";
+browser.stderr.on("data", (d) => (stderr += d));
+const portFile = join(profile, "DevToolsActivePort");
+for (let i = 0; i < 200 && !existsSync(portFile); i++) await sleep(100);
+if (!existsSync(portFile)) {
+  console.error("smoke: chromium did not start:\n" + stderr);
+  process.exit(1);
+}
+const [port, path] = readFileSync(portFile, "utf8").trim().split("\n");
+const ws = new WebSocket(`ws://127.0.0.1:${port}${path}`);
+await new Promise((r, j) => ((ws.onopen = r), (ws.onerror = j)));
+let nextId = 1;
+const waiting = new Map();
+const consoleLines = [];
+ws.onmessage = (m) => {
+  const msg = JSON.parse(m.data);
+  if (msg.id && waiting.has(msg.id)) {
+    const { resolve, reject } = waiting.get(msg.id);
+    waiting.delete(msg.id);
+    msg.error ? reject(new Error(JSON.stringify(msg.error))) : resolve(msg.result);
+  } else if (msg.method === "Runtime.consoleAPICalled") {
+    consoleLines.push(msg.params.args.map((a) => a.value).join(" "));
+  }
+};
+const send = (method, params = {}, sessionId) =>
+  new Promise((resolve, reject) => {
+    const id = nextId++;
+    waiting.set(id, { resolve, reject });
+    ws.send(JSON.stringify({ id, method, params, sessionId }));
+  });
+
+async function openTab(width, height, scale, phone) {
+  const { targetId } = await send("Target.createTarget", { url: "about:blank" });
+  const { sessionId } = await send("Target.attachToTarget", { targetId, flatten: true });
+  const s = (method, params) => send(method, params, sessionId);
+  await s("Page.enable");
+  await s("Runtime.enable");
+  await s("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: scale, mobile: phone });
+  if (phone) await s("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  return { s, targetId };
+}
+async function evaluate(tab, expression) {
+  const r = await tab.s("Runtime.evaluate", { expression, awaitPromise: true, returnByValue: true });
+  return r.result.value;
+}
+const sceneOf = (tab) =>
+  evaluate(tab, "window.Module && Module._lr_scene && Module.calledRun ? UTF8ToString(Module._lr_scene()) : ''");
+async function waitFor(tab, what, test, seconds) {
+  const until = Date.now() + seconds * 1000;
+  while (Date.now() < until) {
+    if (await test()) return true;
+    await sleep(250);
+  }
+  return false;
+}
+async function shot(tab, file) {
+  const { data } = await tab.s("Page.captureScreenshot", { format: "png" });
+  if (file) writeFileSync(file, Buffer.from(data, "base64"));
+  return data;
+}
+const frames = (tab) => evaluate(tab, "({frames: Module.lrFrames || 0, ms: Module.lrFrameMs || 0, drawn: Module.lrDrawn || 0})");
+
+// Plays one deal from the table; returns the screenshot of its score board.
+async function playDeal(tab, label, size, tableShot) {
+  await tab.s("Page.navigate", { url: `${base}?seed=${seed}&autoplay&deals=1&silent` });
+  check(await waitFor(tab, "table", async () => (await sceneOf(tab)) === "Game", 120), `${label}: the table comes up`);
+  const f0 = await frames(tab);
+  const t0 = Date.now();
+  if (tableShot) {
+    await sleep(12000);
+    await shot(tab, tableShot);
+  }
+  const ended = await waitFor(tab, "result", () => evaluate(tab, "window.lrEnded === true"), 600);
+  check(ended, `${label}: the autoplayed deal plays to its score board`);
+  const f1 = await frames(tab);
+  const seconds = (Date.now() - t0) / 1000;
+  const fps = (f1.frames - f0.frames) / seconds;
+  const drawnFps = (f1.drawn - f0.drawn) / seconds;
+  const cost = (f1.ms - f0.ms) / Math.max(1, f1.frames - f0.frames);
+  console.log(`     ${label} ${size}: ${fps.toFixed(1)} frames/s run, ${drawnFps.toFixed(1)} drawn/s, ` +
+    `${cost.toFixed(2)} ms a frame (at most ${(1000 / cost).toFixed(0)} frames/s), deal ${seconds.toFixed(0)} s`);
+  return shot(tab);
+}
+
+// Pixels of two PNGs (base64) compared inside the browser: a pixel differs
+// when no pixel within one step of it in the other picture is within
+// `tolerance` on every channel (anti-aliased edges shift by a pixel).
+async function compare(tab, a, b, tolerance) {
+  return evaluate(tab, `(async () => {
+    const load = async (d) => createImageBitmap(await (await fetch("data:image/png;base64," + d)).blob());
+    const [x, y] = [await load(${JSON.stringify(a)}), await load(${JSON.stringify(b)})];
+    if (x.width !== y.width || x.height !== y.height) return {size: x.width + "x" + x.height + " vs " + y.width + "x" + y.height};
+    const px = (img) => { const c = new OffscreenCanvas(img.width, img.height), g = c.getContext("2d");
+      g.drawImage(img, 0, 0); return g.getImageData(0, 0, img.width, img.height).data; };
+    const [p, q] = [px(x), px(y)], w = x.width, h = x.height;
+    const near = (i, j) => Math.abs(p[i] - q[j]) <= ${tolerance} && Math.abs(p[i + 1] - q[j + 1]) <= ${tolerance} &&
+      Math.abs(p[i + 2] - q[j + 2]) <= ${tolerance};
+    let differ = 0;
+    for (let yy = 0; yy < h; yy++) for (let xx = 0; xx < w; xx++) {
+      const i = (yy * w + xx) * 4;
+      if (near(i, i)) continue;
+      let found = false;
+      for (let dy = -1; dy <= 1 && !found; dy++) for (let dx = -1; dx <= 1 && !found; dx++) {
+        const X = xx + dx, Y = yy + dy;
+        if (X >= 0 && Y >= 0 && X < w && Y < h && near(i, (Y * w + X) * 4)) found = true;
+      }
+      if (!found) differ++;
+    }
+    return {differ, total: w * h};
+  })()`);
+}
+
+try {
+  // 1. The desktop size, on a fresh store like the desktop's run: an
+  // autoplayed deal against the desktop's picture at the same seed.
+  const desk = await openTab(1280, 720, 1, false);
+  const board = await playDeal(desk, "browser", "1280 x 720", args.shots && join(args.shots, "web-table-desktop.png"));
+  if (args.board) writeFileSync(args.board, Buffer.from(board, "base64"));
+  if (args.desktop) {
+    const desktop = readFileSync(args.desktop).toString("base64");
+    const r = await compare(desk, board, desktop, 40);
+    const share = r.total ? r.differ / r.total : 1;
+    check(r.total && share < 0.005,
+      r.size ? `same seed as the desktop: sizes differ (${r.size})`
+        : `same seed as the desktop: ${r.differ} of ${r.total} pixels differ beyond anti-aliasing (${(share * 100).toFixed(3)} %)`);
+  }
+
+
+  // 2. A slow network and a slow processor: the bar moves, the menu comes.
+  const slow = await openTab(1280, 720, 1, false);
+  await slow.s("Network.enable");
+  await slow.s("Network.emulateNetworkConditions", { offline: false, latency: 40, downloadThroughput: 1.5e6,
+    uploadThroughput: 1e6 });
+  await slow.s("Network.setCacheDisabled", { cacheDisabled: true });
+  await slow.s("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await slow.s("Page.navigate", { url: base });
+  const seen = new Set();
+  const started = Date.now();
+  await waitFor(slow, "data", async () => {
+    const v = await evaluate(slow, "window.lrLoaded || 0");
+    seen.add(v);
+    return v >= 1;
+  }, 120);
+  check(seen.has(1) && seen.size >= 5, `loading bar: ${seen.size} steps on a slow network, to the end`);
+  const menu = await waitFor(slow, "menu", async () => (await sceneOf(slow)) === "MainMenu", 180);
+  check(menu, `slow browser: the menu comes up (${((Date.now() - started) / 1000).toFixed(0)} s, processor 4x slower)`);
+  await send("Target.closeTarget", { targetId: slow.targetId });
+
+  // 3. The menu at the desktop size.
+  await desk.s("Page.navigate", { url: base });
+  check(await waitFor(desk, "menu", async () => (await sceneOf(desk)) === "MainMenu", 120), "1280 x 720: the menu comes up");
+  if (args.shots) {
+    await sleep(3000);
+    await shot(desk, join(args.shots, "web-menu-desktop.png"));
+  }
+  await send("Target.closeTarget", { targetId: desk.targetId });
+
+  // 4. A phone held across.
+  const phone = await openTab(844, 390, 3, true);
+  await phone.s("Page.navigate", { url: base });
+  check(await waitFor(phone, "menu", async () => (await sceneOf(phone)) === "MainMenu", 120), "phone: the menu comes up");
+  if (args.shots) {
+    await sleep(3000);
+    await shot(phone, join(args.shots, "web-menu-phone.png"));
+  }
+  await playDeal(phone, "phone", "844 x 390 at 3x", args.shots && join(args.shots, "web-table-phone.png"));
+  await send("Target.closeTarget", { targetId: phone.targetId });
+} catch (e) {
+  check(false, "smoke: " + e.message);
+} finally {
+  ws.close();
+  browser.kill();
+  await sleep(300);
+  rmSync(profile, { recursive: true, force: true });
+}
+const problems = consoleLines.filter((l) => /Aborted|RuntimeError|exception/i.test(l));
+check(problems.length === 0, `no errors in the page's console${problems.length ? ": " + problems.slice(0, 3).join(" | ") : ""}`);
+process.exit(failures ? 1 : 0);

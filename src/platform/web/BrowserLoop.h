@@ -1,0 +1,30 @@
+#pragma once
+// The frame loop of the page: the browser calls it at every animation frame
+// (requestAnimationFrame) and it never blocks. A frame runs when the host
+// wants one (the same rule as the desktop's loop: the target frame rate while
+// anything moves, a look-in at most every 100 ms while idle) or at once when
+// an input event waits. The page reads the loop's figures from
+// Module.lrFrames (frames run), Module.lrFrameMs (their total time) and
+// Module.lrDrawn (frames with a new picture).
+//
+// RunInBrowser hands control to the browser: main() ends there, and what the
+// loop uses must live on the heap (the host, the engine when it is owned).
+// When the game quits (the autoplayer at the end of its run) the loop stops
+// and the page's Module.lrGameEnded() is called.
+#include <memory>
+
+#include "engine/Engine.h"
+#include "platform/sdl/DesktopHost.h"
+
+namespace platform::web {
+
+// Installs the browser's application services and runs the loop; returns
+// only in a build that is not for the browser (never in practice).
+void RunInBrowser(std::unique_ptr<sdl::DesktopHost> host, std::unique_ptr<engine::Engine> ownEngine);
+
+// Whether a frame is due: `now` has reached the frame the host asked for
+// (less half an animation frame, so that a 24 fps target is met on 60 Hz
+// frames), or an input event waits. Times in milliseconds.
+bool FrameDue(double now, double due, bool eventWaiting);
+
+}  // namespace platform::web
