@@ -193,6 +193,7 @@ head += "".join(f" {'ratio ' + str(k + 1):>8}" for k in range(1, len(versions)))
 print(head)
 f = lambda v: "-" if v is None else f"{v:.1f}"
 for i, name in enumerate(names):
+    if i not in rows: continue  # no rounds
     kind, lists = rows[i]
     meds = [statistics.median(l) if l else None for l in lists]
     line = f"{name:34}" + "".join(f" {f(m):>12}" for m in meds)
