@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <chrono>
 #include <climits>
 #include <ostream>
@@ -262,41 +261,51 @@ SimulationSummary RunPlainSimulation(const SimulationConfig& config, int jobs) {
       settlement.settle(deal, outcome);
     }
   } else {
-    // Batches of deals: the workers take them a few at a time, then the
-    // calling thread settles the batch in order while they wait.
-    constexpr int kChunk = 16;
-    const int batch = std::min(config.deals, jobs * kChunk * 32);
-    std::vector<DealOutcome> outcomes(static_cast<std::size_t>(batch));
-    int first = 1;
-    int count = 0;
+    // The workers take chunks of deals in turn and leave each in a ring of
+    // slots; the calling thread settles the chunks in order as they are
+    // done. No one waits for the slowest worker of a batch: a worker waits
+    // only when the ring is full, the settling only for the next chunk.
+    constexpr int kChunk = 32;
+    const int chunks = (config.deals + kChunk - 1) / kChunk;
+    const int ring = std::min(chunks, 8 * jobs);
+    std::vector<DealOutcome> outcomes(std::size_t(ring) * kChunk);
+    // The chunk each slot holds once it is played (-1: none yet).
+    std::vector<std::atomic<int>> played(static_cast<std::size_t>(ring));
+    for (std::atomic<int>& p : played) p.store(-1);
     std::atomic<int> next{0};
-    bool done = false;
-    std::barrier sync(jobs + 1);
+    std::atomic<int> settled{0};
     std::vector<std::thread> workers;
     workers.reserve(std::size_t(jobs));
     for (int w = 0; w < jobs; ++w) {
       workers.emplace_back([&] {
         PlainDealRun run(config, firstDealer);
-        for (;;) {
-          sync.arrive_and_wait();
-          if (done) return;
-          for (int i = next.fetch_add(kChunk); i < count; i = next.fetch_add(kChunk))
-            for (int j = i; j < std::min(count, i + kChunk); ++j)
-              run.play(first + j, outcomes[std::size_t(j)]);
-          sync.arrive_and_wait();
+        for (int c = next.fetch_add(1); c < chunks; c = next.fetch_add(1)) {
+          // The chunk's slot is free once the chunk a ring earlier is settled.
+          for (int s = settled.load(std::memory_order_acquire); c >= s + ring;
+               s = settled.load(std::memory_order_acquire))
+            settled.wait(s, std::memory_order_acquire);
+          const std::size_t slot = std::size_t(c % ring);
+          const int first = c * kChunk + 1;
+          const int last = std::min(config.deals, first + kChunk - 1);
+          for (int deal = first; deal <= last; ++deal)
+            run.play(deal, outcomes[slot * kChunk + std::size_t(deal - first)]);
+          played[slot].store(c, std::memory_order_release);
+          played[slot].notify_one();
         }
       });
     }
-    while (first <= config.deals) {
-      count = std::min(batch, config.deals - first + 1);
-      next = 0;
-      sync.arrive_and_wait();  // the workers play the batch
-      sync.arrive_and_wait();  // and it is played
-      for (int j = 0; j < count; ++j) settlement.settle(first + j, outcomes[std::size_t(j)]);
-      first += count;
+    for (int c = 0; c < chunks; ++c) {
+      const std::size_t slot = std::size_t(c % ring);
+      for (int p = played[slot].load(std::memory_order_acquire); p != c;
+           p = played[slot].load(std::memory_order_acquire))
+        played[slot].wait(p, std::memory_order_acquire);
+      const int first = c * kChunk + 1;
+      const int last = std::min(config.deals, first + kChunk - 1);
+      for (int deal = first; deal <= last; ++deal)
+        settlement.settle(deal, outcomes[slot * kChunk + std::size_t(deal - first)]);
+      settled.store(c + 1, std::memory_order_release);
+      settled.notify_all();
     }
-    done = true;
-    sync.arrive_and_wait();
     for (std::thread& t : workers) t.join();
   }
   settlement.finish();
