@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DrillKit.h"
+#include "app/StoreJournal.h"
 #include "content/ThemeCatalogues.h"
 #include "engine/Calendar.h"
 #include "engine/Engine.h"
@@ -21,6 +22,7 @@
 #include "engine/Settings.h"
 #include "engine/ui/Widgets.h"
 #include "progress/AchievementRecords.h"
+#include "progress/PlayerStatistics.h"
 #include "progress/FirstLaunch.h"
 #include "progress/UserPrefs.h"
 #include "progress/panels/AchievemetItem.h"
@@ -34,8 +36,14 @@
 #include "progress/panels/ThemeManager.h"
 #include "progress/rules/ChestRules.h"
 #include "progress/rules/ThemeRules.h"
+#include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/Simulation.h"
 #include "services/Admanager.h"
+#include "table/BoardManager.h"
+#include "table/Card.h"
+#include "table/Dealer.h"
+#include "table/ScoreBoard.h"
 
 namespace {
 
@@ -116,6 +124,34 @@ std::string integrityOf(const std::string& path) {
   return found;
 }
 
+// Every stored value of the file at path, one "held <key> <word>" line each
+// in the order of the keys, then "held-end"; false when it cannot be read.
+bool sayHeld(const std::string& path) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+  sqlite3_stmt* rows = nullptr;
+  ok = ok && sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings ORDER BY key", -1, &rows, nullptr) ==
+                 SQLITE_OK;
+  int rc = SQLITE_DONE;
+  while (ok && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
+    const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    const std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+    std::optional<engine::SettingsStore::Value> value;
+    if (kind == "int") value = int32_t(sqlite3_column_int64(rows, 2));
+    if (kind == "float") value = float(sqlite3_column_double(rows, 2));
+    if (kind == "string") {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 2));
+      value = std::string(text ? text : "", std::size_t(sqlite3_column_bytes(rows, 2)));
+    }
+    say("held %s %s", StoreEscaped(key).c_str(), StoreWord(value).c_str());
+  }
+  ok = ok && rc == SQLITE_DONE;
+  sqlite3_finalize(rows);
+  sqlite3_close(db);
+  if (ok) say("held-end");
+  return ok;
+}
+
 // A file moved aside next to the store: the store was found broken.
 bool movedAside(const std::string& path) {
   const std::filesystem::path store(path);
@@ -165,7 +201,7 @@ class Drill {
 
   // One action of a random kind; false on a fault.
   bool act() {
-    switch (std::uniform_int_distribution<int>(0, 7)(random_)) {
+    switch (std::uniform_int_distribution<int>(0, 8)(random_)) {
       case 0:
         return spin();
       case 1:
@@ -181,6 +217,8 @@ class Drill {
       case 6:
         visit();
         return true;
+      case 7:
+        return deal();
       default:
         // A day goes by: the calendar's next day, new quests at the next visit.
         engine::Calendar::advance(kDaySeconds);
@@ -352,6 +390,44 @@ class Drill {
     return ok;
   }
 
+  // A whole deal at a table drawn at random, the human's seat clicking a
+  // random card: the stake, the result with its payout and statistics, the
+  // count of deals. Then the menu again.
+  bool deal() {
+    const int packs = std::uniform_int_distribution<int>(1, 4)(random_);
+    const int32_t stake = 100 * std::uniform_int_distribution<int32_t>(1, 5)(random_);
+    if (UserPrefs::Coins < int64_t(stake)) return true;
+    Dealer::deckCount = packs;
+    Dealer::hasJoker = packs > 1;
+    BoardManager::gameMode = std::uniform_int_distribution<int>(0, 1)(random_) ? Enums::GameMode::Katte
+                                                                                   : Enums::GameMode::Hide;
+    BoardManager::betAmount = stake;
+    const int64_t played = PlayerStatistics::Load().played();
+    const int32_t gamesBefore = UserPrefs::GamesPlayed;
+    say("dealing %d", stake);
+    engine::SceneManager::LoadScene("Game");
+    for (int i = 0; i < 100000 && UserPrefs::GamesPlayed == gamesBefore; ++i) {
+      if (Card* card = AutoplayHumanClick(HumanDriver::Random)) card->OnCardClick();
+      engine_.stepHeadless(1.0 / 8, 1.0 / 60);
+    }
+    const int winner = ScoreBoard::instance ? ScoreBoard::instance->winnerTeam : 0;
+    if (engine::Settings::WriteFailures() > 0) return false;
+    const int64_t balance = UserPrefs::Coins;
+    say("dealt %d balance %lld", winner, static_cast<long long>(balance));
+    const int64_t expected = acknowledged_ - stake + (winner == 1 ? 2 * int64_t(stake) : 0);
+    if (winner == 0 || balance != expected || PlayerStatistics::Load().played() != played + 1) {
+      std::fprintf(stderr,
+                   "reward-drill: a deal of %d coins (winner %d) left the balance at %lld, not %lld, and %lld "
+                   "deals in the statistics after %lld\n",
+                   stake, winner, static_cast<long long>(balance), static_cast<long long>(expected),
+                   static_cast<long long>(PlayerStatistics::Load().played()), static_cast<long long>(played));
+      return false;
+    }
+    acknowledged_ = balance;
+    visit();
+    return true;
+  }
+
   engine::Engine engine_;
   std::mt19937_64 random_;
   int64_t acknowledged_ = 0;
@@ -382,6 +458,12 @@ int RewardDrillMain(const std::vector<std::string>& args) {
     return 1;
   }
   say("integrity ok");
+  if (!sayHeld(options.storePath)) {
+    std::fprintf(stderr, "lanternrook reward-drill: the values of the store %s cannot be read\n",
+                 Quoted(options.storePath).c_str());
+    return 1;
+  }
+  engine::Settings::SetStore(std::make_shared<JournalStore>(store->store, stdout));
   for (const std::string& key : options.shown) say("stored %s %s", key.c_str(), storedWord(key).c_str());
   WriteFirstLaunchValues();
   if (UserPrefs::Language.get().empty()) UserPrefs::Language = "English";
@@ -394,6 +476,7 @@ int RewardDrillMain(const std::vector<std::string>& args) {
   {
     Drill drill(options.seed);
     RegisterMainMenuScene();
+    RegisterGameScene();
     bool clean = drill.open();
     for (int i = 0; clean && i < options.actions; ++i) clean = drill.act();
     if (clean) say("end balance %lld", static_cast<long long>(drill.acknowledged()));

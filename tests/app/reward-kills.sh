@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# The coin balance across kills: `reward-drill` takes the menu's rewards at
-# random on one store and is killed with SIGKILL at random moments, round
-# after round. The balance each run finds must be what the acknowledged
-# payments add up to, or that plus the one payment in flight at the kill;
-# the store stays sound; a spin's stored prize is paid once, by the next run.
+# The store across kills: `reward-drill` takes the menu's rewards, buys in
+# the shop and plays deals at random on one store and is killed with SIGKILL,
+# round after round: during its start-up (0-50 ms after it was started) or
+# 0-50 ms after a durable step it acknowledged. After each kill the next run
+# opens the store, which must pass its integrity check and hold every
+# acknowledged step, with the one step in flight at the kill (a payment and
+# what it pays for, a purchase's coins and item, a deal's payout and
+# statistics) there whole or not at all. The balance each run finds must be
+# what the acknowledged payments add up to, or that plus the one in flight;
+# a spin's stored prize is paid once, by the next run.
 #
-#   LR_REWARD_KILL_ROUNDS  rounds (default 40; more for a long run)
+#   LR_REWARD_KILL_ROUNDS  rounds (default 300; `scripts/crash-loop.sh` runs 10,000)
 #   LR_REWARD_KILL_SEED    the seed of the run (default: drawn), printed on failure
 #   LR_REWARD_KILL_KEEP    a file that keeps the lines of every run
 set -u
 bin=$1
-rounds=${LR_REWARD_KILL_ROUNDS:-40}
+rounds=${LR_REWARD_KILL_ROUNDS:-300}
 seed=${LR_REWARD_KILL_SEED:-$((RANDOM * 32768 + RANDOM))}
 RANDOM=$seed
 failures=0
@@ -48,13 +53,16 @@ for ((round = 1; round <= rounds; round++)); do
   # shellcheck disable=SC2046
   "$bin" reward-drill --store "$store" --seed $((seed + round)) --actions 1000 $(show) >"$out" 2>"$err" &
   pid=$!
-  # A random line, then a few to 200 ms: the kill lands somewhere.
-  target=$((1 + RANDOM % 80))
-  deadline=$((SECONDS + 120))
-  while [ "$(wc -l <"$out")" -lt "$target" ] && [ -n "$(jobs -rp)" ] && [ $SECONDS -lt $deadline ]; do
-    sleep 0.005
-  done
-  sleep "0.$(printf '%03d' $((2 + RANDOM % 199)))"
+  # One round in four during the start-up, the others after a random
+  # acknowledged step; then 0 to 50 ms.
+  if [ $((RANDOM % 4)) -ne 0 ]; then
+    target=$((1 + RANDOM % 30))
+    deadline=$((SECONDS + 120))
+    while [ "$(grep -c '^ack ' "$out")" -lt "$target" ] && kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+      sleep 0.002
+    done
+  fi
+  sleep "0.0$(printf '%02d' $((RANDOM % 51)))"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   rc=$?
@@ -77,7 +85,7 @@ keep last
 problems=$(awk '
   function bad(what) { print "  " where ": " what; n++ }
   $1 == "round" { where = "round " $2; next }
-  $1 == "integrity" { next }
+  $1 == "integrity" || $1 == "held" || $1 == "held-end" || $1 == "commit" || $1 == "ack" { next }
   $1 == "stored" { value[$2] = $3; next }
   $1 == "start" {
     s = $3
@@ -87,12 +95,24 @@ problems=$(awk '
       else if (s == a + f && value[k] == t) { if (fk == "spin") w = 0 }
       else if (s == a && value[k] == b) { if (fk == "spin") w = f }
       else bad("found " s " coins and " k " = " value[k] " after " fk " of " f " from " a " coins (" k ": " b " to " t ")")
+    } else if (dealing) {
+      # Killed at the table: before the stake, after it, or after the payout.
+      if (s != a && s != a - dealing && s != a + dealing) bad("found " s " coins after a deal of " dealing " from " a)
     } else if (s != a) bad("the stored balance " s " is not the acknowledged " a)
-    a = s; inflight = 0; after = 1; delete value; next
+    a = s; inflight = 0; dealing = 0; after = 1; delete value; next
   }
   after && !($1 == "paying" && $2 == "spin") {
     if (w > 0) bad("the stored prize " w " of a spin was not paid at the start")
     u = 0; w = 0
+  }
+  $1 == "dealing" {
+    if (inflight) bad("a deal while a payment is in flight")
+    dealing = $2; after = 0; next
+  }
+  $1 == "dealt" {
+    want = a - dealing + ($2 == 1 ? 2 * dealing : 0)
+    if ($4 != want) bad("a deal of " dealing " (winner " $2 ") left " $4 " coins, not " want)
+    a = $4; dealing = 0; next
   }
   $1 == "deciding" { u = 1; after = 0; next }
   $1 == "paying" {
@@ -117,10 +137,49 @@ problems=$(awk '
 [ $? -eq 0 ] || fail "the balance does not follow the payments:
 $problems"
 balance=$(echo "$problems" | tail -1 | cut -d' ' -f2)
+
+# Replays the store's steps: M is what the acknowledged steps left in the
+# store, P the step said but not acknowledged when the kill came. Each run
+# lists what it finds (held): exactly M, with P there wholly or not at all.
+steps=$(awk '
+  function bad(what) { print "  " where ": " what; n++ }
+  function at(map, k) { return (k in map) ? map[k] : "-" }
+  $1 == "round" { where = "round " $2; delete now; next }
+  $1 == "held" { now[$2] = $3; next }
+  $1 == "held-end" {
+    runs++
+    if (pending) {
+      whole = 1; none = 1
+      for (k in p) { if (at(now, k) != p[k]) whole = 0; if (at(now, k) != at(m, k)) none = 0 }
+      if (whole) { for (k in p) m[k] = p[k] }
+      else if (!none) bad("step " pn " in flight is there in part: " line)
+    }
+    for (k in m) if (!(pending && k in p) && at(now, k) != m[k]) bad("the store holds " k " " at(now, k) ", the acknowledged " m[k])
+    for (k in now) if (!(k in m) && !(pending && k in p)) bad("the store holds " k " " now[k] ", never written")
+    delete now; pending = 0; next
+  }
+  $1 == "commit" {
+    if (pending) bad("step " $2 " begun while step " pn " was not acknowledged")
+    pending = 1; pn = $2; line = $0; delete p
+    for (i = 3; i < NF; i += 2) p[$i] = $(i + 1)
+    next
+  }
+  $1 == "ack" {
+    if (!pending || $2 != pn) bad("ack " $2 " of no step in flight")
+    for (k in p) m[k] = p[k]
+    acked++; pending = 0; next
+  }
+  $1 == "unkept" { bad("step " $2 " was not kept by the store"); pending = 0; next }
+  END { print "steps " acked " runs " runs; exit (n > 0) }
+' "$log")
+[ $? -eq 0 ] || fail "the store does not hold the acknowledged steps:
+$steps"
+acked=$(echo "$steps" | tail -1 | cut -d' ' -f2)
 payments=$(grep -c '^paid' "$log")
-[ "$payments" -ge "$rounds" ] || fail "only $payments payments in $rounds rounds"
+[ "$payments" -ge $((rounds / 4)) ] || fail "only $payments payments in $rounds rounds"
 [ "$killed" -ge $((rounds / 2)) ] || fail "only $killed of $rounds rounds were killed"
 grep -q '^paying shop' "$log" || fail "no purchase in the shop"
+grep -q '^dealt' "$log" || fail "no deal played to its end"
 ls "$dir/data" | grep -q corrupt && fail "the store was moved aside"
 
 if command -v sqlite3 >/dev/null; then
@@ -129,5 +188,6 @@ if command -v sqlite3 >/dev/null; then
   [ "$stored" = "$balance" ] || fail "the store holds $stored coins, the payments add up to $balance"
 fi
 
-[ "$failures" -eq 0 ] && echo "the balance followed $payments payments through $killed kills in $rounds rounds"
+[ "$failures" -eq 0 ] &&
+  echo "the store held $acked acknowledged steps and the balance followed $payments payments through $killed kills in $rounds rounds"
 exit $((failures > 0))
