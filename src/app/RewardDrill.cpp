@@ -42,8 +42,11 @@
 #include "services/Admanager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
+#include "table/DealJournal.h"
+#include "table/DealResumeOffer.h"
 #include "table/Dealer.h"
 #include "table/ScoreBoard.h"
+#include "table/rules/DealRecord.h"
 
 namespace {
 
@@ -192,11 +195,45 @@ class Drill {
   bool open() {
     acknowledged_ = UserPrefs::Coins;
     say("start balance %lld", static_cast<long long>(acknowledged_));
+    say("deals %lld", static_cast<long long>(PlayerStatistics::Load().played()));
     const int32_t stored = engine::Settings::GetInt(FortuneWheelManager::kUnpaidPrizeKey);
     if (stored > 0) say("paying spin %d %s %d -", stored, FortuneWheelManager::kUnpaidPrizeKey, stored);
+    // A deal record a kill left must be sound before the menu reads it.
+    const std::optional<std::string> text = DealJournal::StoredText();
+    std::string why;
+    const std::optional<DealRecord> record = text ? DealRecordText::decode(*text, &why) : std::nullopt;
+    const int32_t recordStake = engine::Settings::GetInt(DealJournal::kStakeKey);
+    if (text && (!record || record->stake != recordStake)) {
+      std::fprintf(stderr, "reward-drill: the stored deal record cannot be finished (stake %d): %s\n", recordStake,
+                   record ? "another stake" : why.c_str());
+      return false;
+    }
     visit();
     if (stored > 0 && !acknowledge("spin", stored)) return false;
-    return true;
+    if (!record) {
+      say("record none");
+      return true;
+    }
+    // The menu offers the deal: finished or given up, at random.
+    say("record %d", recordStake);
+    GameObject* popup = GameObject::Find("Canvas/UnfinishedDealPopup");
+    DealResumeOffer* offer = popup ? popup->GetComponent<DealResumeOffer>() : nullptr;
+    if (!offer || !offer->offered()) {
+      std::fprintf(stderr, "reward-drill: the menu does not offer the stored deal\n");
+      return false;
+    }
+    if (std::uniform_int_distribution<int>(0, 2)(random_) == 0) {
+      say("gave up %d", recordStake);
+      offer->GiveUp();
+      frames(1);
+      return !engine::Settings::HasKey(DealJournal::kRecordKey) && UserPrefs::Coins == acknowledged_;
+    }
+    say("resuming %d", recordStake);
+    const int64_t played = PlayerStatistics::Load().played();
+    const int32_t gamesBefore = UserPrefs::GamesPlayed;
+    offer->Finish();
+    // The stake is in the pot already.
+    return playToTheEnd(recordStake, acknowledged_ + recordStake, played, gamesBefore);
   }
 
   // One action of a random kind; false on a fault.
@@ -406,6 +443,13 @@ class Drill {
     const int32_t gamesBefore = UserPrefs::GamesPlayed;
     say("dealing %d", stake);
     engine::SceneManager::LoadScene("Game");
+    return playToTheEnd(stake, acknowledged_, played, gamesBefore);
+  }
+
+  // Plays the table's deal to its end and checks it: `before` is the balance
+  // before its stake was taken, `played` the deals in the statistics and
+  // `gamesBefore` the count of deals before it.
+  bool playToTheEnd(int32_t stake, int64_t before, int64_t played, int32_t gamesBefore) {
     for (int i = 0; i < 100000 && UserPrefs::GamesPlayed == gamesBefore; ++i) {
       if (Card* card = AutoplayHumanClick(HumanDriver::Random)) card->OnCardClick();
       engine_.stepHeadless(1.0 / 8, 1.0 / 60);
@@ -414,11 +458,12 @@ class Drill {
     if (engine::Settings::WriteFailures() > 0) return false;
     const int64_t balance = UserPrefs::Coins;
     say("dealt %d balance %lld", winner, static_cast<long long>(balance));
-    const int64_t expected = acknowledged_ - stake + (winner == 1 ? 2 * int64_t(stake) : 0);
-    if (winner == 0 || balance != expected || PlayerStatistics::Load().played() != played + 1) {
+    const int64_t expected = before - stake + (winner == 1 ? 2 * int64_t(stake) : 0);
+    if (winner == 0 || balance != expected || PlayerStatistics::Load().played() != played + 1 ||
+        engine::Settings::HasKey(DealJournal::kRecordKey)) {
       std::fprintf(stderr,
                    "reward-drill: a deal of %d coins (winner %d) left the balance at %lld, not %lld, and %lld "
-                   "deals in the statistics after %lld\n",
+                   "deals in the statistics after %lld (or its record)\n",
                    stake, winner, static_cast<long long>(balance), static_cast<long long>(expected),
                    static_cast<long long>(PlayerStatistics::Load().played()), static_cast<long long>(played));
       return false;

@@ -15,12 +15,16 @@
 //   held-end                 the file), then the end of the list
 //   stored <key> <value>     each key asked for with --show KEY, as found
 //   start balance B          the stored balance as the run opens the store
+//   deals N                  the deals in the stored statistics
 //   deciding spin            a spin may store its prize from here on
 //   paying <kind> <amount> <key> <before> <after>
 //                            the amount (the shop's is negative) and the
 //                            stored key that records what it pays for, as it
 //                            is and as the payment leaves it ("-": absent)
 //   paid <kind> <amount> balance B
+//   record none | record S   after the menu has opened: no deal record, or
+//                            the record of a deal cut short, stake S in its pot
+//   gave up S | resuming S   the menu's offer given up, or the deal finished
 //   dealing <stake>          a deal starts: it takes the stake, then pays
 //   dealt <winner> balance B the result (winner 1: the player's team)
 //   end balance B
@@ -30,7 +34,7 @@
 // hold the store to every step acknowledged before a kill.
 //
 // A spin whose prize was stored by an earlier run is announced and paid at
-// the menu's start. The store's integrity is checked once it is opened.
+// the menu's start; a deal record must decode and hold the stake in its pot. The store's integrity is checked once it is opened.
 // Exit status: 0; 1 when the store failed its check, a write failed or a
 // payment did not move the balance by its amount; 2 for bad options or a
 // store that cannot be used.

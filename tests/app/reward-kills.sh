@@ -56,7 +56,7 @@ for ((round = 1; round <= rounds; round++)); do
   # One round in four during the start-up, the others after a random
   # acknowledged step; then 0 to 50 ms.
   if [ $((RANDOM % 4)) -ne 0 ]; then
-    target=$((1 + RANDOM % 30))
+    target=$((1 + RANDOM % 80))
     deadline=$((SECONDS + 120))
     while [ "$(grep -c '^ack ' "$out")" -lt "$target" ] && kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
       sleep 0.002
@@ -86,6 +86,7 @@ problems=$(awk '
   function bad(what) { print "  " where ": " what; n++ }
   $1 == "round" { where = "round " $2; next }
   $1 == "integrity" || $1 == "held" || $1 == "held-end" || $1 == "commit" || $1 == "ack" { next }
+  $1 == "deals" { deals = $2; next }
   $1 == "stored" { value[$2] = $3; next }
   $1 == "start" {
     s = $3
@@ -96,10 +97,10 @@ problems=$(awk '
       else if (s == a && value[k] == b) { if (fk == "spin") w = f }
       else bad("found " s " coins and " k " = " value[k] " after " fk " of " f " from " a " coins (" k ": " b " to " t ")")
     } else if (dealing) {
-      # Killed at the table: before the stake, after it, or after the payout.
-      if (s != a && s != a - dealing && s != a + dealing) bad("found " s " coins after a deal of " dealing " from " a)
+      # Killed at the table: the record line of this run says how it stood.
+      recordable = dealing; pre = a; wasresumed = resumed
     } else if (s != a) bad("the stored balance " s " is not the acknowledged " a)
-    a = s; inflight = 0; dealing = 0; after = 1; delete value; next
+    a = s; inflight = 0; dealing = 0; resumed = 0; after = 1; delete value; next
   }
   after && !($1 == "paying" && $2 == "spin") {
     if (w > 0) bad("the stored prize " w " of a spin was not paid at the start")
@@ -107,12 +108,33 @@ problems=$(awk '
   }
   $1 == "dealing" {
     if (inflight) bad("a deal while a payment is in flight")
-    dealing = $2; after = 0; next
+    dealing = $2; before = deals; after = 0; next
   }
+  # After a kill at the table: no record, and the deal never took its stake
+  # (not for one finished from its record) or ended, paid and counted whole;
+  # or the record, with its stake in the pot and the deal not counted.
+  $1 == "record" && $2 == "none" {
+    if (recordable) {
+      d = recordable
+      if (!((a == pre && deals == before && !wasresumed) || ((a == pre - d || a == pre + d) && deals == before + 1)))
+        bad("no deal record, " a " coins and " deals " deals after a deal of " d " from " pre " coins and " before " deals")
+    }
+    recordable = 0; next
+  }
+  $1 == "record" {
+    if (!recordable || $2 != recordable || a != pre - $2 || deals != before)
+      bad("a deal record of " $2 " with " a " coins and " deals " deals (" pre " and " before " before it)")
+    next
+  }
+  $1 == "gave" {
+    if (a != pre - $3) bad("gave up a deal of " $3 " with " a " coins")
+    recordable = 0; next
+  }
+  $1 == "resuming" { dealing = $2; resumed = 1; a = pre; recordable = 0; next }
   $1 == "dealt" {
     want = a - dealing + ($2 == 1 ? 2 * dealing : 0)
     if ($4 != want) bad("a deal of " dealing " (winner " $2 ") left " $4 " coins, not " want)
-    a = $4; dealing = 0; next
+    a = $4; dealing = 0; resumed = 0; deals++; next
   }
   $1 == "deciding" { u = 1; after = 0; next }
   $1 == "paying" {
@@ -180,6 +202,7 @@ payments=$(grep -c '^paid' "$log")
 [ "$killed" -ge $((rounds / 2)) ] || fail "only $killed of $rounds rounds were killed"
 grep -q '^paying shop' "$log" || fail "no purchase in the shop"
 grep -q '^dealt' "$log" || fail "no deal played to its end"
+grep -q '^resuming' "$log" || fail "no deal finished from its record"
 ls "$dir/data" | grep -q corrupt && fail "the store was moved aside"
 
 if command -v sqlite3 >/dev/null; then
