@@ -12,6 +12,7 @@
 #include "engine/Ads.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
@@ -316,6 +317,10 @@ int RunDesktop(const DesktopOptions& options) {
     std::fprintf(stderr, "lanternrook: %s\n", error.c_str());
     return 1;
   }
+  // The expert computer players and the hint think on a worker thread while
+  // the window draws; it stops (and late answers are dropped) before the
+  // window goes.
+  engine::BackgroundWorkScope thinking;
   if (!engine::SceneManager::IsRegistered("Game")) RegisterGameScene();
   if (!engine::SceneManager::IsRegistered("MainMenu")) RegisterMainMenuScene();
   if (!engine::SceneManager::IsRegistered(kLoadingSceneName)) RegisterLoadingScene();

@@ -82,6 +82,14 @@ bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& 
         c.mode = Enums::GameMode::Katte;
       else
         return bad("hide or katte");
+    } else if (arg == "--bots") {
+      if (!takeValue()) return false;
+      if (value == "classic")
+        c.bots = Enums::BotLevel::Classic;
+      else if (value == "expert")
+        c.bots = Enums::BotLevel::Expert;
+      else
+        return bad("classic or expert");
     } else if (arg == "--stake") {
       if (!takeValue()) return false;
       if (!parseNumber<int32_t>(value, 1, INT32_MAX, c.stake))
@@ -153,6 +161,10 @@ bool ParseSimulateArgs(std::span<const std::string_view> args, SimulateOptions& 
     error = "only --plain and --match runs take --jobs: the scene plays one deal at a time";
     return false;
   }
+  if (out.plain && c.bots != Enums::BotLevel::Classic) {
+    error = "--plain plays the classic computer players: --bots expert needs the scene";
+    return false;
+  }
   if (out.plain && !out.storePath.empty()) {
     error = "--plain keeps no settings store: --store does not apply";
     return false;
@@ -220,7 +232,8 @@ int RunSimulate(SimulateOptions options) {
     std::fprintf(stderr, "lanternrook simulate: %s\n", line.c_str());
   };
 
-  const SimulationSummary s = options.plain ? RunPlainSimulation(config, options.jobs) : RunSimulation(config);
+  const SimulationSummary s =
+      options.plain ? RunPlainSimulation(config, options.jobs) : RunSimulation(config);
   engine::Settings::SetWriteFailureHandler(std::move(previousHandler));
   if (writeFailures > 0)
     std::fprintf(stderr,

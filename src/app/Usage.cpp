@@ -11,7 +11,8 @@ constexpr OptionHelp kForms[] = {
     {"lanternrook simulate [options]",
      "whole deals headless in the game scene (lanternrook simulate --help)"},
     {"lanternrook deal [table options]", "one deal between computer seats on the plain rules, printed"},
-    {"lanternrook serve-feeds --dir DIR", "the web services the game asks, answered from files on this "
+    {"lanternrook serve-feeds --dir DIR",
+     "the web services the game asks, answered from files on this "
      "machine (lanternrook serve-feeds --help)"},
 };
 
@@ -70,6 +71,8 @@ constexpr OptionHelp kSimulate[] = {
     {"--coins C", "starting balance, restored when it cannot pay the stake (default 10000)"},
     {"--seed S", "seed of the run: the same seed and options give the same trace (default: drawn at start)"},
     {"--trace FILE", "write every deal as JSON lines to FILE (- for stdout)"},
+    {"--bots classic|expert",
+     "how the computer players choose: their rules or the expert's search (default classic)"},
     {"--human bot|random", "the human's seat clicks the strategies' card or a random one (default bot)"},
     {"--store PATH", "play against the SQLite settings store at PATH (default: in memory)"},
     {"--stats", "add the peak resident memory and the frames per deal to the summary"},

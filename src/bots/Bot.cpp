@@ -10,10 +10,12 @@
 #include "progress/Constants.h"
 #include "shell/LocalizationManager.h"
 #include "shell/SoundManager.h"
+#include "shell/TableChoice.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
 #include "table/TableLinks.h"
+#include "table/TableSight.h"
 #include "table/TableTrace.h"
 #include "table/TrickHelper.h"
 #include "table/rules/HumanRules.h"
@@ -136,8 +138,12 @@ engine::Sequence Bot::turnHandler() {
   isPlayed = false;
   choiceLog_.clear();
   choiceStrategy_ = "";
-  co_await engine::WaitForSeconds(0.5f);
-  co_await Play();
+  if (expert()) {
+    co_await ExpertPlay();
+  } else {
+    co_await engine::WaitForSeconds(0.5f);
+    co_await Play();
+  }
   co_await engine::WaitUntil([this] { return isPlayed; });
   if (turnStatus) turnStatus->SetActive(false);
 }
@@ -170,6 +176,11 @@ engine::Sequence Bot::ThrowHakamCard() {
   // The 3 s outlast the reveal; should this seat's own card still be on its
   // way back (late frames), the answer waits for it.
   if (hiddenCard) co_await engine::WaitUntil([this] { return hiddenCard == nullptr; });
+  if (expert()) {
+    co_await ExpertAnswerReveal();
+    answerPending_ = false;
+    co_return;
+  }
   answerPending_ = false;
   const HandView hand = handView();
   if (hand.size == 0) co_return;
@@ -223,6 +234,10 @@ engine::Sequence Bot::HideCard() {
 }
 
 engine::Sequence Bot::Hide() {
+  if (expert()) {
+    co_await ExpertHide();
+    co_return;
+  }
   const HandView hand = handView();
   const bots::BotDecision d = bots::ChooseCardToHide(makeView(hand));
   bots::WriteLog(d);
@@ -288,4 +303,105 @@ engine::Sequence Bot::animateHiddenCardOpen() {
 void Bot::addInfo(int suit) {
   if (BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "Bot.addInfo"))
     helper->knowledge.addInfo(suit, playerId);
+}
+
+// ---- Expert tables
+
+bool Bot::expert() { return TableChoice::botLevel == Enums::BotLevel::Expert; }
+
+engine::Sequence Bot::askExpert(expertadvice::Question question, bool answersReveal, float think) {
+  const auto ask = [this, question, answersReveal] {
+    const HandView hand = handView();
+    const CardValue* hidden = hiddenCard ? hiddenCard->GetComponent<Card>()->CV : nullptr;
+    ask_ =
+        expertadvice::Ask(tablesight::Of(playerId, hand.hand(), hidden, answersReveal, owesHakam_), question);
+    return cardCount();
+  };
+  int asked = ask();
+  if (think > 0) co_await engine::WaitForSeconds(think);
+  // Should the hider's own card come back meanwhile, the question is asked
+  // again about the hand the seat now holds.
+  for (;;) {
+    if (cardCount() != asked) asked = ask();
+    co_await engine::WaitUntil([this] { return ask_ && ask_->ready(); });
+    if (cardCount() == asked) co_return;
+  }
+}
+
+Card* Bot::answeredCard() const {
+  if (!ask_ || !ask_->ready()) return nullptr;
+  const CardValue& want = ask_->answer().card;
+  for (const auto& list : handCards)
+    for (Card* c : list)
+      if (*c->CV == want) return c;
+  return nullptr;
+}
+
+engine::Sequence Bot::ExpertPlay() {
+  BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Bot.ExpertPlay");
+  if (!board) co_return;
+  // The hider's own card still on its way back from the stock: choose once it is in the hand.
+  if (cardCount() == 0 && hiddenCard && board->Hakam != 0)
+    co_await engine::WaitUntil([this] { return hiddenCard == nullptr; });
+  const HandView hand = handView();
+  if (hand.size == 0) {
+    // Only the hidden card is left and every seat followed suit so far: the
+    // seat turns it over and leads it once it is back.
+    co_await engine::WaitForSeconds(0.5f);
+    if (hiddenCard && board->Hakam == 0) requestOpening();
+    co_return;
+  }
+  std::array<const CardValue*, HandView::kMax> values{};
+  for (std::size_t i = 0; i < hand.size; ++i) values[i] = hand.values[i];
+  const HumanRules::TurnCards turn = HumanRules::legalCards(
+      HumanRules::Hand(values.data(), hand.size), board->currentTrick, board->Hakam, BoardManager::gameMode);
+  if (turn.missingSuit != 0) addInfo(turn.missingSuit);
+  if (turn.owesHakam) {
+    owesHakam_ = true;
+    ShowChatBox(LocalizationManager::Say(HumanRules::kHakamChatKey));
+  }
+  if (turn.openHiddenCard) {
+    // The rules turn the hidden card over; the answer follows the reveal.
+    co_await engine::WaitForSeconds(0.5f);
+    requestOpening();
+    co_return;
+  }
+  co_await askExpert(expertadvice::Question::Play, false, 0.5f);
+  playExpertCard(answeredCard());
+}
+
+engine::Sequence Bot::ExpertAnswerReveal() {
+  co_await askExpert(expertadvice::Question::Play, true, 0.0f);
+  playExpertCard(answeredCard());
+}
+
+engine::Sequence Bot::ExpertHide() {
+  co_await askExpert(expertadvice::Question::Hide, false, 0.0f);
+  if (Card* card = answeredCard(); card && !card->isJoker())
+    OnHideCard(card->gameObject());
+  else
+    hideCard = false;  // nothing but jokers: nothing can be hidden
+  ask_.reset();
+}
+
+void Bot::playExpertCard(Card* card) {
+  ask_.reset();
+  if (!card) card = firstCard();
+  BoardManager* board = BoardManager::instance;
+  if (!card || !board) return;
+  choiceStrategy_ = "expert";
+  const CardValue played = *card->CV;
+  const bool leads = board->currentTrick.empty();
+  BotHelper* helper = tablelinks::need<BotHelper>("BotHelper", "Bot.playExpertCard");
+  const HumanRules::PlayEffects effects = HumanRules::onCardPlayed(
+      played, leads, helper ? helper->knowledge.GetMangeliUttr(playerId) : 0, board->Hakam, owesHakam_);
+  if (effects.recordMangeliUtter && helper) helper->knowledge.addToMangeliUtter(played.Suit, playerId);
+  OnCardChoose(card);
+  owesHakam_ = effects.hakamPadvani;
+  if (effects.declaresHakam && board->Hakam == 0) {
+    board->Hakam = effects.hakam;
+    if (TableTrace* trace = TableTrace::sink())
+      trace->trumpFixed(board->handsPlayed + 1, playerId, board->Hakam, TableTrace::TrumpHow::Declare, 0);
+    board->StartSequence(board->ShowHakam());
+  }
 }

@@ -5,12 +5,14 @@
 // declaration (hiding a card, turning it over, answering the reveal).
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "bots/rules/BotDecision.h"
 #include "engine/Sequence.h"
+#include "table/ExpertAdvice.h"
 #include "table/TableSeat.h"
 #include "table/rules/CardValue.h"
 
@@ -45,6 +47,14 @@ class Bot : public TableSeat {
   // Cards in hand, all suits.
   int cardCount() const;
 
+  // At an Expert table the seat asks the expert (table/ExpertAdvice) for its
+  // card, the card it hides and its answer to a reveal, and waits for the
+  // answer as it waits its think time; the rules of the table (following
+  // suit, the reveal, the trump call) stay the table's.
+  static bool expert();
+  // The question waiting for the expert's answer, if any.
+  const ExpertAsk* pendingAsk() const { return ask_.get(); }
+
  protected:
   void Awake() override;
 
@@ -68,8 +78,23 @@ class Bot : public TableSeat {
   void requestOpening();
   Card* firstCard() const;
 
+  engine::Sequence ExpertPlay();
+  engine::Sequence ExpertHide();
+  engine::Sequence ExpertAnswerReveal();
+  // Asks the expert about the hand as it is now and waits for the answer,
+  // and for `think` game seconds at least.
+  engine::Sequence askExpert(expertadvice::Question question, bool answersReveal, float think);
+  // The hand card the expert's answer names, or none.
+  Card* answeredCard() const;
+  // Plays the expert's card with what it tells the table: the seat's asked
+  // suit, the trump it calls.
+  void playExpertCard(Card* card);
+
   // ThrowHakamCard will play this seat's card.
   bool answerPending_ = false;
+  // Expert: the question out, and the trump call this seat owes (katte).
+  std::shared_ptr<ExpertAsk> ask_;
+  bool owesHakam_ = false;
   // While a trace listens: the lines the choices of the current turn wrote
   // and the strategy that picked its card.
   std::vector<std::string> choiceLog_;

@@ -69,6 +69,21 @@ RulesPage englishPage() {
            "your team wins, you get back twice your stake; if it loses, your stake is gone.\n\n"
            "At the tables of the main menu the stake follows from your coin balance. At a Private Table you "
            "choose the packs, jokers, mode and stake yourself."},
+          {"The computer players",
+           "A table plays with Classic or Expert computer players, chosen on the table's panel or at the "
+           "Private Table. Classic players follow fixed rules of their own; Expert players think ahead "
+           "about the cards still to come.\n\n"
+           "Both play fair: a computer player knows only what you would know in its seat.\n\n"
+           "• Its own cards.\n"
+           "• Every card played so far, and who played it.\n"
+           "• The trump once it is fixed, and in Hide mode the hidden card once it has been opened.\n"
+           "• Which suits a player has shown they lack by not following suit, and the tricks and tens each "
+           "team has taken.\n\n"
+           "It never sees your cards, its partners' cards, or the hidden card while it lies face down "
+           "(unless it hid that card itself). An Expert player works out the rest from what the table has "
+           "shown.\n\n"
+           "At your turn the Hint button (or the H key) marks the card an Expert player would play from your "
+           "hand, with a short reason. The hint, too, knows only what you know."},
       },
   };
 }
@@ -139,6 +154,20 @@ RulesPage hindiPage() {
            "जीती तो आपको अपने दाँव का दोगुना वापस मिलता है; हारी तो दाँव गया।\n\n"
            "मुख्य मेनू की टेबलों पर दाँव आपके सिक्कों के बैलेंस से तय होता है। प्राइवेट टेबल पर गड्डियाँ, "
            "जोकर, मोड और दाँव आप ख़ुद चुनते हैं।"},
+          {"कंप्यूटर खिलाड़ी",
+           "हर टेबल पर कंप्यूटर खिलाड़ी साधारण या माहिर होते हैं; इसे टेबल के पैनल में या प्राइवेट टेबल "
+           "में चुनें। साधारण खिलाड़ी अपने तय नियमों से खेलते हैं; माहिर खिलाड़ी आने वाले पत्तों के बारे में "
+           "आगे सोचकर खेलते हैं।\n\n"
+           "दोनों ईमानदारी से खेलते हैं: कंप्यूटर खिलाड़ी उतना ही जानता है जितना उसकी जगह बैठकर आप जानते।\n\n"
+           "• उसके अपने पत्ते।\n"
+           "• अब तक चला हर पत्ता, और उसे किसने चला।\n"
+           "• तय होने के बाद हकम, और छुपा हकम मोड में छुपा पत्ता खुलने के बाद।\n"
+           "• किस खिलाड़ी ने चला हुआ रंग न होने से दूसरा पत्ता डाला, और हर टीम ने कितने हाथ और दहले "
+           "जीते।\n\n"
+           "वह आपके पत्ते, अपने साथियों के पत्ते, या उल्टा पड़ा छुपा पत्ता कभी नहीं देखता (जब तक उसने खुद "
+           "वह पत्ता न छुपाया हो)। बाकी का अंदाज़ा माहिर खिलाड़ी टेबल पर दिखी बातों से लगाता है।\n\n"
+           "आपकी बारी पर सुझाव बटन वह पत्ता दिखाता है जो माहिर खिलाड़ी आपके हाथ से चलता, साथ में एक छोटा "
+           "सा कारण। सुझाव भी उतना ही जानता है जितना आप।"},
       },
   };
 }
@@ -209,6 +238,22 @@ RulesPage gujaratiPage() {
            "જીતે તો તમને તમારા દાવના બમણા સિક્કા પાછા મળે છે; હારે તો દાવ જાય.\n\n"
            "મુખ્ય મેનુનાં ટેબલ પર દાવ તમારા સિક્કાના બેલેન્સ પરથી નક્કી થાય છે. ખાનગી ટેબલ પર કેટ, જોકર, "
            "મોડ અને દાવ તમે જાતે પસંદ કરો છો."},
+          {"કમ્પ્યુટર ખેલાડી",
+           "દરેક ટેબલ પર કમ્પ્યુટર ખેલાડી સાદા કે નિષ્ણાત હોય છે; તે ટેબલના પેનલમાં કે ખાનગી ટેબલમાં "
+           "પસંદ કરો. સાદા ખેલાડી પોતાના નક્કી નિયમોથી રમે છે; નિષ્ણાત ખેલાડી આવનારાં પત્તાં વિશે આગળ "
+           "વિચારીને રમે છે.\n\n"
+           "બંને પ્રામાણિકતાથી રમે છે: કમ્પ્યુટર ખેલાડી એટલું જ જાણે છે જેટલું તેની જગ્યાએ બેસીને તમે "
+           "જાણતા.\n\n"
+           "• તેનાં પોતાનાં પત્તાં.\n"
+           "• અત્યાર સુધી રમાયેલું દરેક પત્તું, અને તે કોણે રમ્યું.\n"
+           "• નક્કી થયા પછી હકમ, અને છુપો હકમ મોડમાં છુપાયેલું પત્તું ખૂલ્યા પછી.\n"
+           "• કયા ખેલાડીએ ચાલુ રંગ ન હોવાથી બીજું પત્તું નાખ્યું, અને દરેક ટીમે કેટલા હાથ અને દસ્સા "
+           "જીત્યા.\n\n"
+           "તે તમારાં પત્તાં, પોતાના સાથીઓનાં પત્તાં, કે ઊંધું પડેલું છુપાયેલું પત્તું ક્યારેય જોતો નથી "
+           "(સિવાય કે તેણે પોતે તે પત્તું છુપાવ્યું હોય). બાકીનો અંદાજ નિષ્ણાત ખેલાડી ટેબલ પર દેખાયેલી "
+           "વાતોથી લગાવે છે.\n\n"
+           "તમારા વારે સૂચન બટન એ પત્તું બતાવે છે જે નિષ્ણાત ખેલાડી તમારા હાથમાંથી રમત, સાથે એક ટૂંકું "
+           "કારણ. સૂચન પણ એટલું જ જાણે છે જેટલું તમે."},
       },
   };
 }

@@ -1,5 +1,6 @@
 #include "content/Translations.h"
 
+#include "content/HintTexts.h"
 #include "content/ProfileTexts.h"
 #include "content/QuestTexts.h"
 #include "content/RewardTexts.h"
@@ -20,6 +21,11 @@ const std::vector<LocalizationData>& TranslationTable() {
       {"players_6", "6 Players", "6 खिलाड़ी", "6 ખેલાડી"},
       {"players_8", "8 Players", "8 खिलाड़ी", "8 ખેલાડી"},
       {"with_jokers", "With Jokers", "जोकर के साथ", "જોકર સાથે"},
+      {"computer_players", "Computer players", "कंप्यूटर खिलाड़ी", "કમ્પ્યુટર ખેલાડી"},
+      {"bots_classic", "Classic", "साधारण", "સાદા"},
+      {"bots_expert", "Expert", "माहिर", "નિષ્ણાત"},
+      {"table_bots_classic", "Classic players", "साधारण खिलाड़ी", "સાદા ખેલાડી"},
+      {"table_bots_expert", "Expert players", "माहिर खिलाड़ी", "નિષ્ણાત ખેલાડી"},
       {"mode_katte", "Katte", "कट्टे", "કટ્ટે"},
       {"mode_hide", "Hide", "छुपा हकम", "છુપો હકમ"},
       {"mode_katte_hint", "The first player who cannot follow suit calls the trump.",
@@ -173,7 +179,9 @@ const std::vector<LocalizationData>& TranslationTable() {
   // The features that keep their rows in files of their own.
   static const std::vector<LocalizationData> all = [] {
     std::vector<LocalizationData> rows = table;
-    for (const std::vector<LocalizationData>& more : {QuestTexts(), RewardTexts(), ShopTexts(), ProfileTexts()}) rows.insert(rows.end(), more.begin(), more.end());
+    for (const std::vector<LocalizationData>& more :
+         {QuestTexts(), RewardTexts(), ShopTexts(), ProfileTexts(), HintTexts()})
+      rows.insert(rows.end(), more.begin(), more.end());
     return rows;
   }();
   return all;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class Key { Escape, Enter, Space, Left, Right, Up, Down, Tab, Backspace, F11, L, Count };
+enum class Key { Escape, Enter, Space, Left, Right, Up, Down, Tab, Backspace, F11, L, H, Count };
 
 class Input {
  public:

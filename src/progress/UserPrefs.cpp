@@ -13,13 +13,13 @@ namespace prefs {
 namespace {
 
 // LastRewardedDay's literal key must not collide with a key from Constants.
-constexpr std::array<std::string_view, 16> kKeys = {
+constexpr std::array<std::string_view, 17> kKeys = {
     UserPrefs::CardFace.key(),        UserPrefs::CardBack.key(),  UserPrefs::Background.key(),
     UserPrefs::Tabel.key(),           UserPrefs::Coins.key(),     UserPrefs::GamesPlayed.key(),
     UserPrefs::GamesWon.key(),        UserPrefs::UserName.key(),  UserPrefs::Sound.key(),
     UserPrefs::Notification.key(),    UserPrefs::Language.key(),  UserPrefs::RateUs.key(),
     UserPrefs::LastRewardedDay.key(), UserPrefs::GameSpeed.key(), UserPrefs::ForcedCard.key(),
-    UserPrefs::LargeCards.key()};
+    UserPrefs::LargeCards.key(),      UserPrefs::BotLevel.key()};
 
 constexpr bool distinct() {
   for (std::size_t i = 0; i < kKeys.size(); ++i)

@@ -101,4 +101,6 @@ class UserPrefs {
   static constexpr prefs::IntPref ForcedCard{"ForcedCard", 1};
   // 1: the hand's cards are drawn larger.
   static constexpr prefs::IntPref LargeCards{"LargeCards"};
+  // How the computer players of the next table choose: 0 classic, 1 expert.
+  static constexpr prefs::IntPref BotLevel{"BotLevel"};
 };

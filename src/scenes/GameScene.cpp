@@ -28,6 +28,7 @@
 #include "table/CardModel.h"
 #include "table/DealJournal.h"
 #include "table/Dealer.h"
+#include "table/ExpertHint.h"
 #include "table/GameSettings.h"
 #include "table/HakamManager.h"
 #include "table/HandKeyboard.h"
@@ -603,6 +604,25 @@ void BuildGameScene() {
   player->playerName = namePlate(seat, {-640, -140, 0});
   player->chatBox = speechBubble(seat, {-525, 150, 0});
   player->hiddenCardTransform = rect("HiddenCard", seat, {126, 193.3f}, {560, 150, 0});
+  // The hint: its button at the bottom-left corner, a halo behind the card it
+  // marks (drawn before the hand) and the line that says why above the card.
+  auto* hint = seat->AddComponent<ExpertHint>();
+  const Color hintColour{0.55f, 0.85f, 1.0f, 1};
+  GameObject* hintEdge = rect("HintEdge", seat, kCardSize + ExpertHint::kEdgeMargin, {});
+  for (const char* side : {"Top", "Bottom", "Left", "Right"})
+    image(rect(side, hintEdge, {ExpertHint::kEdgeWidth, ExpertHint::kEdgeWidth}), "", hintColour)->raycastTarget =
+        false;
+  hintEdge->SetActive(false);
+  hint->markerEdge = hintEdge;
+  GameObject* hintHalo = rect("HintHalo", seat, kCardSize + ExpertHint::kMarkerMargin, {});
+  hintHalo->SetAsFirstSibling();
+  image(hintHalo, "glow", hintColour)->raycastTarget = false;
+  hintHalo->SetActive(false);
+  hint->marker = hintHalo;
+  hint->button = scenekit::button("HintButton", canvas, {190, 84}, {}, "Hint", "button/gold", 32);
+  hint->button->gameObject()->setAnchors({0, 0});
+  hint->button->gameObject()->localPosition = {120, 62, 0};
+  hint->button->onClick.AddListener(hint, &ExpertHint::Ask);
 
   // Set-up: trick areas, bot seats and their positions, table-info labels.
   auto* setup = GameObject::Create("SetupGameBoard")->AddComponent<SetupGameBoard>();
@@ -618,11 +638,13 @@ void BuildGameScene() {
                  : setup->fourPlayerTrans) = seatPositions(canvas, layoutSeats[std::size_t(layout)]);
   setup->templateBot = tableTemplate("BotSeat");
   humanRing->color = setup->userGroupColor;
-  GameObject* info = rect("TableInfo", canvas, {250, 120}, {-140, 80, 0}, {1, 0});
+  GameObject* info = rect("TableInfo", canvas, {250, 148}, {-140, 78, 0}, {1, 0});
   image(info, "", scenekit::kPlate);
-  setup->deckCountText = text("DeckCount", info, {240, 36}, {0, 36, 0}, "", 24);
-  setup->gameModeText = text("GameMode", info, {240, 36}, {0, 0, 0}, "", 24);
-  setup->jokerText = text("Joker", info, {240, 36}, {0, -36, 0}, "", 24);
+  setup->deckCountText = text("DeckCount", info, {240, 34}, {0, 51, 0}, "", 24);
+  setup->gameModeText = text("GameMode", info, {240, 34}, {0, 17, 0}, "", 24);
+  setup->jokerText = text("Joker", info, {240, 34}, {0, -17, 0}, "", 24);
+  setup->botLevelText = text("BotLevel", info, {240, 34}, {0, -51, 0}, "", 24);
+  setup->botLevelText->bold = true;
   auto* names = GameObject::Create("RandomPlayerManager")->AddComponent<RandomPlayerManager>();
   names->playerNamesString = std::string(BotNames::playerNamesString);
 
@@ -655,11 +677,22 @@ void BuildGameScene() {
   rate->SetActive(false);
   board->rateUsPopup = rate;
 
+  // Over the hand: why the hinted card.
+  GameObject* hintLine = rect("HintReason", canvas, {520, 52}, {});
+  image(hintLine, "", scenekit::kPlate)->raycastTarget = false;
+  hint->reasonText = text("Text", hintLine, {508, 48}, {}, "", 26);
+  hint->reasonText->bold = true;
+  hint->reasonText->color = Color(0.62f, 0.88f, 1.0f, 1);
+  hint->reasonText->wrap = false;
+  hintLine->SetActive(false);
+  hint->reasonPlate = hintLine;
+
   buildLastTrickView(canvas, seats);
 
   // The menu last: it draws over the table and its popups.
   buildMenuControls(canvas, settings);
   look->covers = {settings->Overlay, settings->exit};
+  hint->covers = look->covers;
 
   // The words of the table's own labels in the chosen language (the game's
   // messages stay as they are).
@@ -687,7 +720,8 @@ void BuildGameScene() {
       {"Later", "later"},
       {"Last trick", "last_trick"},
       {"Are You Sure You Want To Quit!", "quit_question"},
-      {"Your turn", "your_turn"}};
+      {"Your turn", "your_turn"},
+      {"Hint", "hint"}};
   shellobjects::localizeLabels(canvas, kLabels);
 }
 

@@ -136,10 +136,39 @@ void buildTopBar(GameObject* canvas, UserProfileManager* profile, SoundManager* 
 
 // ---- the pack tiles on the sliding strip, each with its option panel
 
+// The computer players' level: a caption and two switches, Classic and
+// Expert, of which one is on; the menu keeps every such pair showing the
+// stored choice. Returns the row's object.
+GameObject* botLevelChoice(GameObject* parent, MenuBehavior* menu, Vec2 size, Vec3 pos, float captionWidth,
+                           float switchWidth, float fontSize) {
+  GameObject* row = rect("ComputerPlayers", parent, size, pos);
+  const bool captionAbove = captionWidth <= 0;
+  const float captionH = captionAbove ? size.y * 0.42f : size.y;
+  const float switchesH = captionAbove ? size.y - captionH : size.y;
+  engine::Text* caption = keyedText(
+      "Caption", row, {captionAbove ? size.x : captionWidth, captionH},
+      captionAbove ? Vec3{0, size.y / 2 - captionH / 2, 0} : Vec3{-size.x / 2 + captionWidth / 2, 0, 0},
+      "computer_players", fontSize, scenekit::kGoldText, true);
+  caption->alignment = captionAbove ? engine::TextAlign::Center : engine::TextAlign::Left;
+  const float left = captionAbove ? -size.x / 2 : -size.x / 2 + captionWidth;
+  const float y = captionAbove ? -size.y / 2 + switchesH / 2 : 0;
+  const bool expert = MenuBehavior::StoredBotLevel() == Enums::BotLevel::Expert;
+  engine::Toggle* classic = keyedToggle("Classic", row, {switchWidth, switchesH},
+                                        {left + switchWidth / 2, y, 0}, "bots_classic", !expert, fontSize);
+  engine::Toggle* expertOn = keyedToggle("Expert", row, {switchWidth, switchesH},
+                                         {left + switchWidth * 1.5f, y, 0}, "bots_expert", expert, fontSize);
+  exclusive({classic, expertOn});
+  expertOn->onValueChanged.AddListener(
+      [menu](bool on) { menu->SetBotLevel(on ? Enums::BotLevel::Expert : Enums::BotLevel::Classic); });
+  menu->botLevelSwitches.push_back({classic, expertOn});
+  return row;
+}
+
 GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
   // Over the card backs, reaching below the tile: the tile's players and
   // stake stay in sight above it.
-  GameObject* panel = rect("Options", tile, {396, 326}, {0, -135, 0});
+  constexpr float kHeight = 384;
+  GameObject* panel = rect("Options", tile, {396, kHeight}, {0, 28 - kHeight / 2, 0});
   image(panel, "", Color(0.03f, 0.07f, 0.06f, 0.98f));
   panel->AddComponent<engine::CanvasGroup>();
   auto* animator = panel->AddComponent<engine::Animator>();
@@ -150,17 +179,18 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
 
   // One pack has no jokers: its switch shows off and cannot be turned on.
   engine::Toggle* jokers =
-      keyedToggle("WithJokers", panel, {340, 64}, {0, 125, 0}, "with_jokers", packs != 1);
+      keyedToggle("WithJokers", panel, {340, 56}, {0, 158, 0}, "with_jokers", packs != 1);
   jokers->interactable = packs != 1;
+  botLevelChoice(panel, menu, {380, 86}, {0, 90, 0}, 0, 190, 24);
   const int katte = packs * 2 - 1;
-  keyedButton("KatteButton", panel, {180, 92}, {-93, 44, 0}, "mode_katte", "button/green", 32)
+  keyedButton("KatteButton", panel, {180, 84}, {-93, 0, 0}, "mode_katte", "button/green", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte); });
-  keyedButton("HideButton", panel, {180, 92}, {93, 44, 0}, "mode_hide", "button/blue", 32)
+  keyedButton("HideButton", panel, {180, 84}, {93, 0, 0}, "mode_hide", "button/blue", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte + 1); });
   // What each mode means, under its button.
   for (int i = 0; i < 2; ++i) {
     engine::Text* hint =
-        keyedText(i == 0 ? "KatteHint" : "HideHint", panel, {180, 150}, {-93.0f + 186 * i, -84, 0},
+        keyedText(i == 0 ? "KatteHint" : "HideHint", panel, {180, 140}, {-93.0f + 186 * i, -116, 0},
                   i == 0 ? "mode_katte_hint" : "mode_hide_hint", 22, kCream);
     hint->color.a = 0.85f;
     hint->alignTop = true;
@@ -275,7 +305,7 @@ void buildResumeOffer(GameObject* canvas) {
       ->onClick.AddListener([offer] { offer->GiveUp(); });
 }
 
-GameObject* buildPrivateTable(GameObject* canvas) {
+GameObject* buildPrivateTable(GameObject* canvas, MenuBehavior* menu) {
   GameObject* panel = scenekit::popup("PrivateTablePopup", canvas, {1180, 860}, "");
   shellobjects::localize(panel->GetComponentInChildren<engine::Text>(), "private_table");
   GameObject* layer = panel->parent();
@@ -316,9 +346,11 @@ GameObject* buildPrivateTable(GameObject* canvas) {
   image(amount, "", scenekit::kPlate);
   table->coinsText = scenekit::text("Coins", amount, {200, 60}, {0, 0, 0}, "", 38, scenekit::kGoldText, true);
 
-  keyedButton("CreateButton", panel, {360, 116}, {170, -280, 0}, "create_table", "button/green")
+  botLevelChoice(panel, menu, {1000, 60}, {-40, -210, 0}, 360, 300, 28);
+
+  keyedButton("CreateButton", panel, {360, 116}, {170, -318, 0}, "create_table", "button/green")
       ->onClick.AddListener([table] { table->OnCreate(); });
-  keyedButton("CloseButton", panel, {300, 116}, {-200, -280, 0}, "close", "button/red")
+  keyedButton("CloseButton", panel, {300, 116}, {-200, -318, 0}, "close", "button/red")
       ->onClick.AddListener([layer] { layer->SetActive(false); });
   layer->SetActive(false);
   return layer;
@@ -539,7 +571,7 @@ void BuildMainMenuScene() {
   // The row of actions.
   GameObject* row = rect("Actions", canvas, {1880, 120}, {0, -440, 0});
   row->AddComponent<engine::LayoutGroup>()->spacing = 24;
-  GameObject* privateLayer = buildPrivateTable(canvas);
+  GameObject* privateLayer = buildPrivateTable(canvas, menu);
   std::function<void()> openRules = buildHowToPlay(canvas);
   keyedButton("PrivateTableButton", row, {320, 112}, {}, "private_table", "button/gold", 34)
       ->onClick.AddListener([privateLayer] { privateLayer->SetActive(true); });

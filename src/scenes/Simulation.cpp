@@ -20,6 +20,7 @@
 #include "progress/UserPrefs.h"
 #include "scenes/DealCheck.h"
 #include "scenes/GameScene.h"
+#include "shell/TableChoice.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/DealJournal.h"
@@ -294,6 +295,7 @@ struct SavedState {
     Dealer::dealerPlyayerId = dealer;
     BoardManager::gameMode = mode;
     BoardManager::betAmount = bet;
+    TableChoice::botLevel = bots;
     engine::Log::SetEnabled(logEnabled);
     TableTrace::setSink(sink);
     if (store) engine::Settings::SetStore(store);
@@ -307,6 +309,7 @@ struct SavedState {
   int32_t dealer = Dealer::dealerPlyayerId;
   Enums::GameMode mode = BoardManager::gameMode;
   int32_t bet = BoardManager::betAmount;
+  Enums::BotLevel bots = TableChoice::botLevel;
   bool logEnabled;
   TableTrace* sink;
   std::shared_ptr<engine::SettingsStore> store;
@@ -333,6 +336,7 @@ struct Simulation::Run {
     Dealer::dealerPlyayerId = 0;  // the first deal of the run draws its dealer
     BoardManager::gameMode = config.mode;
     BoardManager::betAmount = config.stake;
+    TableChoice::botLevel = config.bots;
     UserPrefs::Coins = config.startCoins;
     RegisterGameScene();
   }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/Settings.h"
+#include "table/rules/BotLevel.h"
 #include "table/rules/GameMode.h"
 
 // How the human's seat picks the card it clicks.
@@ -49,6 +50,8 @@ struct SimulationConfig {
   int deckCount = 2;
   bool hasJoker = true;
   Enums::GameMode mode = Enums::GameMode::Katte;
+  // How the computer players choose.
+  Enums::BotLevel bots = Enums::BotLevel::Classic;
   int32_t stake = 500;
   // The balance at the start, and the one restored when it cannot pay the
   // stake before a deal.

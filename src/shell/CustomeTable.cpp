@@ -70,6 +70,7 @@ void CustomeTable::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker
   TableChoice::gameMode = mode;
   TableChoice::deckCount = deck;
   TableChoice::hasJoker = hasJoker;
+  TableChoice::botLevel = MenuBehavior::StoredBotLevel();
   if (betAmt == 0) betAmt = MenuBehavior::chooseBootValue();
   TableChoice::betAmount = betAmt;
   SceneController::LoadScene(SceneController::GAME);

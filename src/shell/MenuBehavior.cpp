@@ -70,6 +70,7 @@ void MenuBehavior::Start() {
     deck1WithJoker->interactable = false;
   }
   if (engine::SceneManager::activeSceneName() == SceneController::MAINMENU) showTryMoreAppPopUp(false);
+  SetBotLevel(StoredBotLevel());
   if (freeCoins) freeCoins->SetActive(AdCalls::adsEnabled && AdCalls::InternetAvailable());
 }
 
@@ -131,10 +132,26 @@ void MenuBehavior::SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker
   TableChoice::gameMode = mode;
   TableChoice::deckCount = deck;
   TableChoice::hasJoker = hasJoker;
+  TableChoice::botLevel = StoredBotLevel();
   if (betAmt == 0) betAmt = chooseBootValue();
   TableChoice::betAmount = betAmt;
   SceneController::LoadScene(SceneController::GAME);
   if (auto* ads = AdCalls::Installed(); ads && AdCalls::adsEnabled) ads->ShowInterstitial();
+}
+
+Enums::BotLevel MenuBehavior::StoredBotLevel() {
+  return UserPrefs::BotLevel == int32_t(Enums::BotLevel::Expert) ? Enums::BotLevel::Expert
+                                                                 : Enums::BotLevel::Classic;
+}
+
+void MenuBehavior::SetBotLevel(Enums::BotLevel level) {
+  // A switch turned here tells its listeners, which call back in.
+  if (settingLevel_) return;
+  settingLevel_ = true;
+  if (StoredBotLevel() != level) UserPrefs::BotLevel = int32_t(level);
+  for (const auto& pair : botLevelSwitches)
+    if (engine::Toggle* on = pair[level == Enums::BotLevel::Expert ? 1 : 0]) on->SetIsOn(true);
+  settingLevel_ = false;
 }
 
 void MenuBehavior::Update() {
@@ -218,6 +235,8 @@ void MenuBehavior::OnCloned(const engine::CloneMap& map) {
   map.remap(TryMoreAppsPopUp);
   for (engine::Toggle** t : {&deck1WithJoker, &deck2WithJoker, &deck3WithJoker, &deck4WithJoker})
     map.remap(*t);
+  for (auto& pair : botLevelSwitches)
+    for (engine::Toggle*& t : pair) map.remap(t);
   for (engine::GameObject** g : {&notice, &CoinExplosion, &menuContent, &deck1Options, &deck2Options,
                                  &deck3Options, &deck4Options, &freeCoins, &ForceUpdatePanel})
     map.remap(*g);

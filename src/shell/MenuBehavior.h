@@ -6,10 +6,12 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Widgets.h"
+#include "table/rules/BotLevel.h"
 #include "table/rules/GameMode.h"
 
 class MenuBehavior : public engine::Component, public engine::Singleton<MenuBehavior> {
@@ -36,6 +38,10 @@ class MenuBehavior : public engine::Component, public engine::Singleton<MenuBeha
   engine::GameObject* freeCoins = nullptr;
   engine::GameObject* ForceUpdatePanel = nullptr;
   int32_t exitCount = 0;
+  // The computer players' switches on each option panel and on the private
+  // table, a pair of which one is on ("Classic", "Expert"): all show the
+  // stored choice, and turning one changes it for all.
+  std::vector<std::array<engine::Toggle*, 2>> botLevelSwitches;
 
   void OnDeckButtonClick(int choice);
   // A click beside the option panels closes the one that is open, as its
@@ -59,6 +65,11 @@ class MenuBehavior : public engine::Component, public engine::Singleton<MenuBeha
   // The stake for the current balance.
   static int32_t chooseBootValue();
   void SceneConfig(Enums::GameMode mode, int32_t deck, bool hasJoker, int32_t betAmt);
+  // How the computer players of the next table choose (stored as "BotLevel";
+  // Classic until the player picks Expert).
+  static Enums::BotLevel StoredBotLevel();
+  // Stores the level and shows it on every switch.
+  void SetBotLevel(Enums::BotLevel level);
   engine::Sequence WaitAndDo(float time, std::function<void()> callback);
   void DoExit();
   void disableDoubleClick() { exitCount = 0; }
@@ -78,4 +89,5 @@ class MenuBehavior : public engine::Component, public engine::Singleton<MenuBeha
   void startSlide(float x);
   engine::Sequence slide(engine::Vec3 from, engine::Vec3 to);
   engine::SequenceHandle slide_{};
+  bool settingLevel_ = false;
 };

@@ -8,8 +8,8 @@
 #include "engine/Time.h"
 #include "motion/AnimationManager.h"
 #include "motion/Rotator.h"
-#include "progress/panels/AchievementInterface.h"
 #include "progress/UserPrefs.h"
+#include "progress/panels/AchievementInterface.h"
 #include "services/Admanager.h"
 #include "shell/SoundManager.h"
 #include "table/Card.h"
@@ -111,6 +111,8 @@ engine::Sequence BoardManager::EvaluateTrick() {
     score->updateScore(winner, currentTrick);
   lastTrick = currentTrick;
   lastTrickWinner = winner;
+  playedTricks.insert(playedTricks.end(), currentTrick.begin(), currentTrick.end());
+  trickWinners.push_back(winner);
   currentTrick.clear();
   if (TrickHelper* area = tablelinks::need<TrickHelper>("TrickHelper", "BoardManager.EvaluateTrick"))
     area->clearTrick();
@@ -181,13 +183,16 @@ engine::Sequence BoardManager::HideCard() {
 
 void BoardManager::OpenHiddenCard() {
   const int n = int(Players.size());
-  if (hideCardPlayer == n) {
-    if (Player* human = tablelinks::need<Player>("Player", "BoardManager.OpenHiddenCard"))
-      human->OpenHiddenCard();
-  } else if (hideCardPlayer >= 1 && hideCardPlayer < n) {
-    if (TableSeat* seat = tablelinks::seatOf(Players, hideCardPlayer, "BoardManager.OpenHiddenCard"))
-      seat->OpenHiddenCard();
-  }
+  TableSeat* seat = nullptr;
+  if (hideCardPlayer == n)
+    seat = tablelinks::need<Player>("Player", "BoardManager.OpenHiddenCard");
+  else if (hideCardPlayer >= 1 && hideCardPlayer < n)
+    seat = tablelinks::seatOf(Players, hideCardPlayer, "BoardManager.OpenHiddenCard");
+  if (!seat) return;
+  if (seat->hiddenCard)
+    if (const Card* card = seat->hiddenCard->GetComponent<Card>(); card && card->CV)
+      shownHiddenCard = *card->CV;
+  seat->OpenHiddenCard();
 }
 
 engine::Sequence BoardManager::PresentHiddenCard(engine::GameObject* g, engine::Vec3 grow, float growTime) {

@@ -40,6 +40,12 @@ class BoardManager : public engine::Component, public engine::Singleton<BoardMan
   // (empty and 0 before the first trick ends). Its cards live in the deck.
   std::vector<Move> lastTrick;
   int32_t lastTrickWinner = 0;
+  // Every completed trick of the deal in play order (trick k is entries
+  // k * N to k * N + N - 1) and the seat that took each: what every seat saw.
+  std::vector<Move> playedTricks;
+  std::vector<int32_t> trickWinners;
+  // Hide mode: the hidden card once it has been turned over ({0, 0} before).
+  CardValue shownHiddenCard{};
   RemainingCards remainingCards;
 
   // A fresh deck for this deal; it fills remainingCards.

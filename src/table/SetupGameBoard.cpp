@@ -4,6 +4,7 @@
 #include "motion/AnimationManager.h"
 #include "shell/LocalizationManager.h"
 #include "shell/SoundManager.h"
+#include "shell/TableChoice.h"
 #include "table/BoardManager.h"
 #include "table/BootCollection.h"
 #include "table/Card.h"
@@ -27,6 +28,9 @@ void SetupGameBoard::ShowTableInfoText() {
     gameModeText->text = LocalizationManager::Say(TableRules::gameModeKey(BoardManager::gameMode));
   const std::string_view joker = TableRules::jokerKey(Dealer::hasJoker);
   if (jokerText) jokerText->text = joker.empty() ? std::string() : LocalizationManager::Say(joker);
+  if (botLevelText)
+    botLevelText->text = LocalizationManager::Say(
+        TableChoice::botLevel == Enums::BotLevel::Expert ? "table_bots_expert" : "table_bots_classic");
 }
 
 engine::Sequence SetupGameBoard::setUpBoard() {

@@ -27,6 +27,8 @@ class SetupGameBoard : public engine::Component, public engine::Singleton<SetupG
   engine::Text* deckCountText = nullptr;
   engine::Text* gameModeText = nullptr;
   engine::Text* jokerText = nullptr;
+  // How the computer players choose: classic or expert.
+  engine::Text* botLevelText = nullptr;
 
   void ShowTableInfoText();
   void SpawnBots();

@@ -215,7 +215,7 @@ TEST(Translations, RulesPagesLineUpSectionBySection) {
   const auto& pages = HowToPlayPages();
   const RulesPage& english = pages[0];
   ASSERT_GE(english.sections.size(), 5u);
-  ASSERT_LE(english.sections.size(), 8u);
+  ASSERT_LE(english.sections.size(), 9u);
   for (int lang = 0; lang < 3; ++lang) {
     const RulesPage& page = pages[lang];
     SCOPED_TRACE(kLanguages[lang]);

@@ -17,7 +17,9 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneWalk.h"
 #include "shell/LocalizedText.h"
+#include "shell/MenuBehavior.h"
 #include "shell/ShellFixture.h"
+#include "shell/TableChoice.h"
 
 namespace {
 
@@ -111,6 +113,56 @@ TEST_F(MainMenuSceneTest, AStoredBackgroundOrTablePastTheListKeepsThePictures) {
       EXPECT_EQ(image->sprite->name, p.name);
     }
   }
+}
+
+// The computer players' level: Classic until chosen; a choice on one panel is
+// stored at once, shows on every panel and on the private table, goes with
+// the next table and is there again at the next start.
+TEST_F(MainMenuSceneTest, TheComputerPlayersLevelIsStoredSharedAndTakenByTheTable) {
+  engine::SceneManager::Register("Game", [] {});
+  UserPrefs::Language = "English";
+  UserPrefs::Coins = 20000;
+  load();
+  GameObject* canvas = GameObject::Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  const std::vector<std::string> rows = {"MenuContent/Pack1/Options/ComputerPlayers",
+                                         "MenuContent/Pack3/Options/ComputerPlayers",
+                                         "PrivateTablePopup/Panel/ComputerPlayers"};
+  const auto switchOf = [&canvas](const std::string& row, const char* which) {
+    GameObject* g = canvas->FindChild(row + "/" + which);
+    return g ? g->GetComponent<engine::Toggle>() : nullptr;
+  };
+  const auto shows = [&](bool expert) {
+    for (const std::string& row : rows) {
+      engine::Toggle* classic = switchOf(row, "Classic");
+      engine::Toggle* expertOn = switchOf(row, "Expert");
+      ASSERT_TRUE(classic && expertOn) << row;
+      EXPECT_EQ(expertOn->isOn, expert) << row;
+      EXPECT_EQ(classic->isOn, !expert) << row;
+    }
+  };
+  shows(false);
+  EXPECT_EQ(MenuBehavior::StoredBotLevel(), Enums::BotLevel::Classic);
+  EXPECT_FALSE(engine::Settings::HasKey("BotLevel")) << "nothing is written until the player chooses";
+
+  MenuBehavior::instance->OnDeckButtonClick(3);
+  step();
+  switchOf(rows[1], "Expert")->Click();
+  EXPECT_EQ(engine::Settings::GetInt("BotLevel"), 1);
+  shows(true);
+  MenuBehavior::instance->OnClick(5);  // 3 packs, katte
+  EXPECT_EQ(TableChoice::botLevel, Enums::BotLevel::Expert);
+
+  load();
+  canvas = GameObject::Find("Canvas");
+  shows(true);
+  canvas->FindChild("PrivateTablePopup")->SetActive(true);
+  step();
+  switchOf(rows[2], "Classic")->Click();
+  EXPECT_EQ(engine::Settings::GetInt("BotLevel"), 0);
+  shows(false);
+  MenuBehavior::instance->OnClick(1);
+  EXPECT_EQ(TableChoice::botLevel, Enums::BotLevel::Classic);
 }
 
 // The check that fails when a label's key is missing from the translation

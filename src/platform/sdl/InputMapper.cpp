@@ -225,6 +225,9 @@ void InputMapper::key(SDL_Keycode code, bool down, bool repeat) {
     case SDLK_l:
       k = Key::L;
       break;
+    case SDLK_h:
+      k = Key::H;
+      break;
     default:
       return;
   }

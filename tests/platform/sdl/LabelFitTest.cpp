@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/BotNames.h"
+#include "content/HintTexts.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -28,6 +29,7 @@
 #include "scenes/MainMenuScene.h"
 #include "shell/LocalizationManager.h"
 #include "shell/LocalizedText.h"
+#include "shell/TableChoice.h"
 #include "shell/Toast.h"
 #include "support/HumanPlay.h"
 #include "table/BoardManager.h"
@@ -196,6 +198,27 @@ TEST_P(LabelFit, EveryToastFitsItsBox) {
 TEST_P(LabelFit, EveryTableLabelFitsItsBox) {
   ASSERT_TRUE(playToScoreBoard(4)) << "the deal never reached its score board";
   checkEveryLabel();
+}
+
+// The hint's button and each of its lines, and the table's note of expert
+// computer players.
+TEST_P(LabelFit, EveryHintLineFitsItsBox) {
+  TableChoice::botLevel = Enums::BotLevel::Expert;
+  Dealer::deckCount = 2;
+  Dealer::dealerPlyayerId = 0;
+  BoardManager::betAmount = 1000;
+  engine::SceneManager::LoadScene("Game");
+  for (int i = 0; i < 30; ++i) step();
+  GameObject* canvas = GameObject::Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  GameObject* line = canvas->FindChild("HintReason/Text");
+  ASSERT_NE(line, nullptr);
+  for (int reason = 0; reason < 8; ++reason) {
+    SCOPED_TRACE(std::string(HintReasonKey(reason)));
+    line->GetComponent<engine::Text>()->text = LocalizationManager::Say(HintReasonKey(reason));
+    checkEveryLabel();
+  }
+  TableChoice::botLevel = Enums::BotLevel::Classic;
 }
 
 // Each team's seat rows, its totals and the deal buttons do not overlap, at

@@ -27,6 +27,7 @@
 #include "progress/UserPrefs.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
+#include "shell/TableChoice.h"
 #include "support/HumanPlay.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
@@ -43,7 +44,8 @@ namespace {
 // TrickMarked: a trick half played, its winning card marked; TrickTaken: a
 // complete trick with the seat that takes it named; LastTrick: the last-trick
 // view open; MindiBanner: the tens banner naming the team that took them;
-// Won, Lost: the result of a won and of a lost deal.
+// Won, Lost: the result of a won and of a lost deal; Hint: the hint asked at
+// the player's turn at a table of expert players.
 enum class Moment {
   MidDeal,
   Winner,
@@ -57,7 +59,8 @@ enum class Moment {
   LastTrick,
   MindiBanner,
   Won,
-  Lost
+  Lost,
+  Hint
 };
 
 // Every address fails to open.
@@ -106,6 +109,9 @@ TEST_P(TableScreens, DISABLED_Write) {
   Dealer::dealerPlyayerId = 0;
   BoardManager::gameMode = Enums::GameMode::Katte;
   BoardManager::betAmount = 1000;
+  TableChoice::botLevel = shot.moment == Moment::Hint ? Enums::BotLevel::Expert : Enums::BotLevel::Classic;
+  // The hinted turn stays open: no lone card plays itself.
+  if (shot.moment == Moment::Hint) UserPrefs::ForcedCard = 0;
   engine::Random::seed(11 + uint64_t(shot.packs));
 
   engine::Engine engine;
@@ -156,7 +162,8 @@ TEST_P(TableScreens, DISABLED_Write) {
       for (size_t k = 1; landed && k <= seats; ++k) landed = TrickHelper::instance->holdsLandedCard(int(k));
       return landed;
     }
-    if (shot.moment == Moment::LastTrick || shot.moment == Moment::Won || shot.moment == Moment::Lost)
+    if (shot.moment == Moment::LastTrick || shot.moment == Moment::Won || shot.moment == Moment::Lost ||
+        shot.moment == Moment::Hint)
       return b && b->handsPlayed >= 4 && Player::instance && Player::instance->isMyTurn() &&
              !Player::instance->isPlayed;
     return b && Player::instance && b->overlay && !b->overlay->activeSelf() &&
@@ -178,6 +185,10 @@ TEST_P(TableScreens, DISABLED_Write) {
   if (shot.moment == Moment::LastTrick) {
     engine::GameObject::Find("Canvas/LastTrickButton")->GetComponent<engine::Button>()->Click();
     host->step(1.0 / 30);
+  }
+  if (shot.moment == Moment::Hint) {
+    engine::GameObject::Find("Canvas/HintButton")->GetComponent<engine::Button>()->Click();
+    for (int i = 0; i < 3; ++i) host->step(1.0 / 30);
   }
   if (shot.moment == Moment::Won || shot.moment == Moment::Lost) {
     ScoreBoard* s = ScoreBoard::instance;
@@ -210,6 +221,7 @@ TEST_P(TableScreens, DISABLED_Write) {
   host.reset();
   engine::Application::setBackend(nullptr);
   engine::Settings::SetStore(previous);
+  TableChoice::botLevel = Enums::BotLevel::Classic;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,7 +272,10 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{3, "last-trick.png", Moment::LastTrick},
         Shot{4, "last-trick-hindi.png", Moment::LastTrick, "Hindi"},
         Shot{4, "mindi-banner-8-seats-hindi.png", Moment::MindiBanner, "Hindi"},
-        Shot{2, "won.png", Moment::Won}, Shot{2, "lost.png", Moment::Lost}),
+        Shot{2, "won.png", Moment::Won}, Shot{2, "lost.png", Moment::Lost}, Shot{2, "hint.png", Moment::Hint},
+        Shot{3, "hint-hindi.png", Moment::Hint, "Hindi"},
+        Shot{4, "hint-gujarati.png", Moment::Hint, "Gujarati"},
+        Shot{0, "private-table-hindi.png", Moment::MidDeal, "Hindi", {"Canvas/Actions/PrivateTableButton"}}),
     [](const ::testing::TestParamInfo<Shot>& info) {
       // "table-4-seats.png" -> "table_4_seats"
       std::string name = info.param.file;
