@@ -98,6 +98,7 @@ Card* Bot::apply(const bots::BotDecision& d, const HandView& hand) {
   BoardManager* board = tablelinks::need<BoardManager>("BoardManager", "Bot.apply");
   if (board && d.declaredHakam != 0 && board->Hakam == 0) {
     board->Hakam = d.declaredHakam;
+    board->trumpFixedBy(playerId);
     if (TableTrace* trace = TableTrace::sink())
       trace->trumpFixed(board->handsPlayed + 1, playerId, board->Hakam, TableTrace::TrumpHow::Declare, 0);
     board->StartSequence(board->ShowHakam());
@@ -278,6 +279,7 @@ void Bot::OpenHiddenCard() {
   card->ShowCard();
   const int before = board->Hakam;
   board->Hakam = card->CV->Suit;
+  board->trumpFixedBy(board->currentTurn);
   if (TableTrace* trace = TableTrace::sink(); trace && before == 0)
     trace->trumpFixed(board->handsPlayed + 1, board->currentTurn, board->Hakam, TableTrace::TrumpHow::Reveal,
                       playerId);
@@ -309,12 +311,11 @@ void Bot::addInfo(int suit) {
 
 bool Bot::expert() { return TableChoice::botLevel == Enums::BotLevel::Expert; }
 
-engine::Sequence Bot::askExpert(expertadvice::Question question, bool answersReveal, float think) {
-  const auto ask = [this, question, answersReveal] {
+engine::Sequence Bot::askExpert(expertadvice::Question question, float think) {
+  const auto ask = [this, question] {
     const HandView hand = handView();
     const CardValue* hidden = hiddenCard ? hiddenCard->GetComponent<Card>()->CV : nullptr;
-    ask_ =
-        expertadvice::Ask(tablesight::Of(playerId, hand.hand(), hidden, answersReveal, owesHakam_), question);
+    ask_ = expertadvice::Ask(tablesight::Of(playerId, hand.hand(), hidden), question);
     return cardCount();
   };
   int asked = ask();
@@ -329,7 +330,7 @@ engine::Sequence Bot::askExpert(expertadvice::Question question, bool answersRev
 }
 
 Card* Bot::answeredCard() const {
-  if (!ask_ || !ask_->ready()) return nullptr;
+  if (!ask_ || !ask_->ready() || !ask_->answer().hasCard) return nullptr;
   const CardValue& want = ask_->answer().card;
   for (const auto& list : handCards)
     for (Card* c : list)
@@ -366,17 +367,22 @@ engine::Sequence Bot::ExpertPlay() {
     requestOpening();
     co_return;
   }
-  co_await askExpert(expertadvice::Question::Play, false, 0.5f);
+  co_await askExpert(expertadvice::Question::Play, 0.5f);
+  if (ask_->answer().openHiddenCard && board->Hakam == 0) {
+    ask_.reset();
+    requestOpening();
+    co_return;
+  }
   playExpertCard(answeredCard());
 }
 
 engine::Sequence Bot::ExpertAnswerReveal() {
-  co_await askExpert(expertadvice::Question::Play, true, 0.0f);
+  co_await askExpert(expertadvice::Question::Play, 0.0f);
   playExpertCard(answeredCard());
 }
 
 engine::Sequence Bot::ExpertHide() {
-  co_await askExpert(expertadvice::Question::Hide, false, 0.0f);
+  co_await askExpert(expertadvice::Question::Hide, 0.0f);
   if (Card* card = answeredCard(); card && !card->isJoker())
     OnHideCard(card->gameObject());
   else
@@ -386,7 +392,14 @@ engine::Sequence Bot::ExpertHide() {
 
 void Bot::playExpertCard(Card* card) {
   ask_.reset();
-  if (!card) card = firstCard();
+  if (!card) {
+    // No answer names a card of the hand: the turn must still produce one.
+    static constexpr const char* kNoAnswerLine = "No expert card: playing the first card of the hand";
+    engine::Log::Write(kNoAnswerLine);
+    if (TableTrace* trace = TableTrace::sink(); trace && trace->wantsLogLines())
+      choiceLog_.emplace_back(kNoAnswerLine);
+    card = firstCard();
+  }
   BoardManager* board = BoardManager::instance;
   if (!card || !board) return;
   choiceStrategy_ = "expert";
@@ -400,6 +413,7 @@ void Bot::playExpertCard(Card* card) {
   owesHakam_ = effects.hakamPadvani;
   if (effects.declaresHakam && board->Hakam == 0) {
     board->Hakam = effects.hakam;
+    board->trumpFixedBy(playerId);
     if (TableTrace* trace = TableTrace::sink())
       trace->trumpFixed(board->handsPlayed + 1, playerId, board->Hakam, TableTrace::TrumpHow::Declare, 0);
     board->StartSequence(board->ShowHakam());

@@ -83,7 +83,7 @@ class Bot : public TableSeat {
   engine::Sequence ExpertAnswerReveal();
   // Asks the expert about the hand as it is now and waits for the answer,
   // and for `think` game seconds at least.
-  engine::Sequence askExpert(expertadvice::Question question, bool answersReveal, float think);
+  engine::Sequence askExpert(expertadvice::Question question, float think);
   // The hand card the expert's answer names, or none.
   Card* answeredCard() const;
   // Plays the expert's card with what it tells the table: the seat's asked

@@ -46,6 +46,16 @@ class BoardManager : public engine::Component, public engine::Singleton<BoardMan
   std::vector<int32_t> trickWinners;
   // Hide mode: the hidden card once it has been turned over ({0, 0} before).
   CardValue shownHiddenCard{};
+  // The seat that fixed the trump (opened the hidden card or declared) and
+  // the trick, from 0, in which: 0 and -1 until it is fixed.
+  int32_t hakamSeat = 0;
+  int32_t hakamTrick = -1;
+  // Notes that `seat` has just fixed the trump (the first time counts).
+  void trumpFixedBy(int seat) {
+    if (hakamSeat != 0) return;
+    hakamSeat = seat;
+    hakamTrick = handsPlayed;
+  }
   RemainingCards remainingCards;
 
   // A fresh deck for this deal; it fills remainingCards.

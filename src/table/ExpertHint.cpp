@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "content/HintTexts.h"
 #include "engine/Input.h"
 #include "shell/LocalizationManager.h"
 #include "table/BoardManager.h"
@@ -36,8 +35,7 @@ void ExpertHint::Ask() {
     if (n < hand.size()) hand[n++] = c->CV;
   const CardValue* hidden = seat->hiddenCard ? seat->hiddenCard->GetComponent<Card>()->CV : nullptr;
   askedTurn_ = turnKey();
-  ask_ = expertadvice::Ask(tablesight::Of(seat->playerId, std::span(hand.data(), n), hidden,
-                                          seat->answersOpening(), seat->hakamPadvani),
+  ask_ = expertadvice::Ask(tablesight::Of(seat->playerId, std::span(hand.data(), n), hidden),
                            expertadvice::Question::Play);
   // Headless, the answer is in at once.
   if (ask_->ready()) show();
@@ -46,7 +44,7 @@ void ExpertHint::Ask() {
 void ExpertHint::clear() {
   ask_.reset();
   marked_ = nullptr;
-  reason_ = ExpertReason::None;
+  reason_ = bots::ExpertReason::OnlyCard;
   askedTurn_ = -1;
   if (marker) marker->SetActive(false);
   if (markerEdge) markerEdge->SetActive(false);
@@ -54,20 +52,20 @@ void ExpertHint::clear() {
 }
 
 void ExpertHint::show() {
-  const ExpertAnswer answer = ask_->answer();
+  const bots::ExpertDecision answer = ask_->answer();
   ask_.reset();
   const Player* seat = Player::instance;
   marked_ = nullptr;
   if (!seat) return;
   // The card of that value the player may click now.
   for (Card* c : seat->handCards)
-    if (*c->CV == answer.card && c->clickable()) {
+    if (answer.hasCard && *c->CV == answer.card && c->clickable()) {
       marked_ = c;
       break;
     }
   if (!marked_) return;
   reason_ = answer.reason;
-  if (reasonText) reasonText->text = LocalizationManager::Say(HintReasonKey(int(answer.reason)));
+  if (reasonText) reasonText->text = LocalizationManager::Say(bots::ExpertReasonKey(answer.reason));
 }
 
 void ExpertHint::Update() {
@@ -93,8 +91,10 @@ void ExpertHint::Update() {
     markerEdge->setPosition(at);
     const float w = kEdgeWidth;
     const engine::Vec2 bars[4] = {{size.x, w}, {size.x, w}, {w, size.y}, {w, size.y}};
-    const engine::Vec3 places[4] = {
-        {0, (size.y - w) / 2, 0}, {0, -(size.y - w) / 2, 0}, {-(size.x - w) / 2, 0, 0}, {(size.x - w) / 2, 0, 0}};
+    const engine::Vec3 places[4] = {{0, (size.y - w) / 2, 0},
+                                    {0, -(size.y - w) / 2, 0},
+                                    {-(size.x - w) / 2, 0, 0},
+                                    {(size.x - w) / 2, 0, 0}};
     for (std::size_t i = 0; i < 4; ++i) {
       engine::GameObject* bar = markerEdge->child(i);
       bar->setSize(bars[i]);

@@ -39,7 +39,7 @@ class ExpertHint : public engine::Component {
   void Ask();
   // The card marked now, or none; why.
   Card* marked() const { return marked_; }
-  ExpertReason reason() const { return reason_; }
+  bots::ExpertReason reason() const { return reason_; }
 
  protected:
   void Update() override;
@@ -54,5 +54,5 @@ class ExpertHint : public engine::Component {
   int askedTurn_ = -1;
   int turnKey() const;
   Card* marked_ = nullptr;
-  ExpertReason reason_ = ExpertReason::None;
+  bots::ExpertReason reason_ = bots::ExpertReason::OnlyCard;
 };

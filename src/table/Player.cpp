@@ -231,6 +231,7 @@ void Player::ChooseHakam(engine::GameObject* g) {
   if (card->isJoker()) return;  // the declaration stays owed
   BoardManager* board = BoardManager::instance;
   board->Hakam = card->CV->Suit;
+  board->trumpFixedBy(playerId);
   if (TableTrace* trace = TableTrace::sink())
     trace->trumpFixed(board->handsPlayed + 1, playerId, board->Hakam, TableTrace::TrumpHow::Declare, 0);
   board->StartSequence(board->ShowHakam());
@@ -302,6 +303,7 @@ void Player::OpenHiddenCard() {
   BoardManager* board = BoardManager::instance;
   const int before = board->Hakam;
   board->Hakam = hiddenCard->GetComponent<Card>()->CV->Suit;
+  board->trumpFixedBy(board->currentTurn);
   if (TableTrace* trace = TableTrace::sink(); trace && before == 0)
     trace->trumpFixed(board->handsPlayed + 1, board->currentTurn, board->Hakam, TableTrace::TrumpHow::Reveal,
                       playerId);

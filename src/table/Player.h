@@ -54,8 +54,6 @@ class Player : public TableSeat, public engine::Singleton<Player> {
 
   // Whether the seat is between the start of its turn and its card.
   bool acting() const { return acting_; }
-  // This seat turned the hidden card over on this turn and owes a trump.
-  bool answersOpening() const { return answersOpening_; }
 
   // With the forced-card setting on, a turn whose only playable card is
   // known this long (game seconds) after it starts plays that card.

@@ -1,17 +1,16 @@
 #pragma once
-// The table as one seat sees it (SeatSight), read from the board: its own
-// hand and the facts the whole table has seen. The board's own records (the
-// remaining cards, the other seats' hands) are never read.
+// The table as one seat sees it (bots::ExpertView), read from the board: its
+// own hand and what the whole table has seen. The board's remaining cards and
+// the other seats' hands are never read: a seat's lacking a suit is taken
+// from the plays that showed it, not from any record of the hands.
 #include <span>
 
-#include "table/rules/SeatSight.h"
+#include "bots/rules/ExpertView.h"
 
 namespace tablesight {
 
-// Seat `seat` holding `hand` (its own hidden card, while it lies hidden, in
-// `ownHidden`, else null). `answersReveal` and `owesHakam` as in SeatSight.
-// Empty (seat 0) without a board.
-SeatSight Of(int seat, std::span<const CardValue* const> hand, const CardValue* ownHidden, bool answersReveal,
-             bool owesHakam);
+// Seat `seat` holding `hand`, with its own hidden card, while that lies
+// hidden, in `ownHidden` (else null). An empty view (seat 0) without a board.
+bots::ExpertView Of(int seat, std::span<const CardValue* const> hand, const CardValue* ownHidden);
 
 }  // namespace tablesight

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -80,11 +81,27 @@ class ExpertTableTest : public ::testing::Test {
       for (const Card* c : list) hand.push_back(c->CV);
     return hand;
   }
-  static SeatSight sightOf(const Bot* bot) {
+  static bots::ExpertView sightOf(const Bot* bot) {
     const std::vector<const CardValue*> hand = handOf(bot);
     const CardValue* hidden = bot->hiddenCard ? bot->hiddenCard->GetComponent<Card>()->CV : nullptr;
-    return tablesight::Of(bot->playerId, std::span<const CardValue* const>(hand.data(), hand.size()), hidden,
-                          false, false);
+    return tablesight::Of(bot->playerId, std::span<const CardValue* const>(hand.data(), hand.size()), hidden);
+  }
+  // Everything a view holds, as text, to compare two views.
+  static std::string textOf(const bots::ExpertView& v) {
+    std::string t;
+    const auto add = [&t](int x) { t += std::to_string(x) + ","; };
+    for (int x : {v.seat, v.N, v.deckCount, int(v.hasJoker), int(v.mode), v.dealer, int(v.hasOwnHidden),
+                  v.ownHidden.Suit, v.ownHidden.Rank, v.handsPlayed, v.Hakam, v.hakamSeat, v.hakamTrick,
+                  v.hideCardPlayer, int(v.hiddenShown), v.shownHidden.Suit, v.shownHidden.Rank, v.leader})
+      add(x);
+    t += "|hand ";
+    for (const CardValue& c : v.hand) add(c.Suit * 100 + c.Rank);
+    t += "|plays ";
+    for (const bots::ExpertPlay& p : v.plays) add(p.seat * 10000 + p.suit * 100 + p.rank);
+    t += "|seats ";
+    for (std::size_t s = 0; s < 8; ++s) add(v.voids[s] * 10 + v.askedSuit[s]);
+    for (int x : {v.tricks[0], v.tricks[1], v.tens[0], v.tens[1]}) add(x);
+    return t;
   }
 
   engine::Engine engine_;
@@ -103,14 +120,15 @@ TEST_F(ExpertTableTest, ASeatSeesTheSameTableWhateverTheOtherSeatsHold) {
       const BoardManager* b = BoardManager::instance;
       return b && b->handsPlayed >= 1 + 3 * round && b->currentTurn >= 1 &&
              b->currentTurn < int(b->Players.size()) && !b->currentTrick.empty() &&
-             b->currentTrick.size() < b->Players.size();
+             b->currentTrick.size() < b->Players.size() && !botOf(b->currentTurn)->isPlayed;
     }));
     BoardManager* board = BoardManager::instance;
     const Bot* looking = botOf(board->currentTurn);
     ASSERT_NE(looking, nullptr);
-    const SeatSight before = sightOf(looking);
+    const bots::ExpertView before = sightOf(looking);
     EXPECT_EQ(before.hand.size(), handOf(looking).size());
-    EXPECT_EQ(before.played.size(), std::size_t(board->handsPlayed) * board->Players.size());
+    EXPECT_EQ(before.plays.size(),
+              std::size_t(board->handsPlayed) * board->Players.size() + board->currentTrick.size());
 
     // The values the other seats hold, and the places that hold them.
     std::vector<CardValue*> places;
@@ -131,10 +149,11 @@ TEST_F(ExpertTableTest, ASeatSeesTheSameTableWhateverTheOtherSeatsHold) {
     std::rotate(values.begin(), values.begin() + 3, values.end());
     for (std::size_t i = 0; i < places.size(); ++i) *places[i] = values[i];
 
-    const SeatSight after = sightOf(looking);
-    EXPECT_EQ(after, before) << "round " << round;
-    const ExpertAnswer a = expertadvice::Think(before, expertadvice::Question::Play);
-    const ExpertAnswer b = expertadvice::Think(after, expertadvice::Question::Play);
+    const bots::ExpertView after = sightOf(looking);
+    EXPECT_EQ(textOf(after), textOf(before)) << "round " << round;
+    const bots::ExpertDecision a = expertadvice::Think(before, expertadvice::Question::Play);
+    const bots::ExpertDecision b = expertadvice::Think(after, expertadvice::Question::Play);
+    EXPECT_TRUE(a.hasCard || a.openHiddenCard) << textOf(before);
     EXPECT_EQ(a.card, b.card);
     EXPECT_EQ(a.reason, b.reason);
     ++checked;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bots/rules/ExpertPlayer.h"
 #include "content/BotNames.h"
-#include "content/HintTexts.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -213,9 +213,11 @@ TEST_P(LabelFit, EveryHintLineFitsItsBox) {
   ASSERT_NE(canvas, nullptr);
   GameObject* line = canvas->FindChild("HintReason/Text");
   ASSERT_NE(line, nullptr);
-  for (int reason = 0; reason < 8; ++reason) {
-    SCOPED_TRACE(std::string(HintReasonKey(reason)));
-    line->GetComponent<engine::Text>()->text = LocalizationManager::Say(HintReasonKey(reason));
+  for (int reason = 0; reason <= int(bots::ExpertReason::HidesCard); ++reason) {
+    const std::string key(bots::ExpertReasonKey(bots::ExpertReason(reason)));
+    SCOPED_TRACE(key);
+    ASSERT_NE(LocalizationManager::Say(key), "No string Found") << key;
+    line->GetComponent<engine::Text>()->text = LocalizationManager::Say(key);
     checkEveryLabel();
   }
   TableChoice::botLevel = Enums::BotLevel::Classic;
