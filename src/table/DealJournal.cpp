@@ -8,6 +8,7 @@
 #include "engine/Settings.h"
 #include "progress/UserPrefs.h"
 #include "shell/SceneController.h"
+#include "shell/TableChoice.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
 #include "table/Dealer.h"
@@ -103,6 +104,7 @@ void DealJournal::PrepareResume(const DealRecord& record) {
   Dealer::deckCount = record.deckCount;
   Dealer::hasJoker = record.hasJoker;
   BoardManager::gameMode = Enums::GameMode(record.gameMode);
+  TableChoice::botLevel = Enums::BotLevel(record.botLevel);
   BoardManager::betAmount = record.stake;
   Dealer::dealerPlyayerId = record.dealer;
   toResume = record;
@@ -149,6 +151,7 @@ void DealJournal::arm(int32_t bet) {
   record_.deckCount = Dealer::deckCount;
   record_.hasJoker = Dealer::hasJoker;
   record_.gameMode = int32_t(BoardManager::gameMode);
+  record_.botLevel = int32_t(TableChoice::botLevel);
   record_.stake = bet;
   record_.moves.clear();
   armed_ = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/BackgroundWork.h"
+#include "table/DealJournal.h"
 
 namespace expertadvice {
 namespace {
@@ -48,6 +49,12 @@ bots::ExpertDecision Think(const bots::ExpertView& view, Question question) {
 
 std::shared_ptr<ExpertAsk> Ask(bots::ExpertView view, Question question) {
   auto ask = std::make_shared<ExpertAsk>();
+  // A deal being replayed catches up without waiting in real time: the
+  // expert thinks at once.
+  if (DealJournal::instance && DealJournal::instance->replaying()) {
+    ask->give(Think(view, question));
+    return ask;
+  }
   engine::BackgroundWork::Run([view = std::move(view), question,
                                late = std::weak_ptr<ExpertAsk>(ask)]() -> engine::BackgroundWork::Handover {
     const bots::ExpertDecision answer = Think(view, question);

@@ -27,6 +27,9 @@ struct Cut {
   Enums::GameMode mode;
   uint64_t seed;
   int moves;  // the record is taken once it holds this many moves
+  // The computer players; the finishing run starts classic and takes the
+  // level from the record.
+  Enums::BotLevel bots = Enums::BotLevel::Classic;
 };
 
 struct Taken {
@@ -52,6 +55,7 @@ SimulationConfig tableOf(const Cut& c, std::shared_ptr<engine::SettingsStore> st
   config.stake = 400;
   config.startCoins = coins;
   config.human = HumanDriver::Steady;
+  config.bots = c.bots;
   config.store = std::move(store);
   return config;
 }
@@ -98,6 +102,7 @@ Played resume(const Cut& c, const Taken& at) {
   // Another start for the generator, as a new run of the game has: the
   // record brings the deal's.
   config.seed = c.seed * 7919 + 1;
+  config.bots = Enums::BotLevel::Classic;
   std::ostringstream trace;
   config.trace = &trace;
   config.beforeFrame = [] {};  // watched, as the first run
@@ -149,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cut{1, false, Enums::GameMode::Hide, 5, 1}, Cut{1, false, Enums::GameMode::Hide, 5, 30},
         Cut{2, true, Enums::GameMode::Hide, 12, 2}, Cut{2, true, Enums::GameMode::Hide, 17, 40},
         Cut{3, true, Enums::GameMode::Hide, 7, 45}, Cut{3, false, Enums::GameMode::Katte, 9, kEveryMove},
-        Cut{4, true, Enums::GameMode::Katte, 11, 60}, Cut{4, true, Enums::GameMode::Hide, 13, kEveryMove}));
+        Cut{4, true, Enums::GameMode::Katte, 11, 60}, Cut{4, true, Enums::GameMode::Hide, 13, kEveryMove},
+        Cut{2, true, Enums::GameMode::Katte, 3, 23, Enums::BotLevel::Expert},
+        Cut{2, true, Enums::GameMode::Hide, 17, 40, Enums::BotLevel::Expert},
+        Cut{3, false, Enums::GameMode::Hide, 7, 45, Enums::BotLevel::Expert}));
 
 }  // namespace

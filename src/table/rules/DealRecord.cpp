@@ -83,6 +83,7 @@ bool checkRules(const DealRecord& r, std::string* why) {
   if (r.deckCount < 1 || r.deckCount > 4) return fail(why, "packs " + std::to_string(r.deckCount));
   if (r.gameMode != 0 && r.gameMode != 1) return fail(why, "mode " + std::to_string(r.gameMode));
   if (r.stake <= 0) return fail(why, "stake " + std::to_string(r.stake));
+  if (r.botLevel != 0 && r.botLevel != 1) return fail(why, "computer players " + std::to_string(r.botLevel));
   const int32_t n = r.seats();
   if (r.dealer < 0 || r.dealer > 8) return fail(why, "dealer " + std::to_string(r.dealer));
   // 13 cards a seat, and a hidden card at most.
@@ -117,6 +118,7 @@ std::string encode(const DealRecord& r) {
   appendNumber(s, r.gameMode);
   appendNumber(s, r.stake);
   appendNumber(s, r.dealer);
+  appendNumber(s, r.botLevel);
   for (uint64_t w : r.random) {
     s += ' ';
     appendHex(s, w);
@@ -156,7 +158,7 @@ std::optional<DealRecord> decode(std::string_view text, std::string* why) {
   head.next();
   int version = 0;
   if (!head.number(version)) return fail(why, "damaged: no version"), std::nullopt;
-  if (version != DealRecord::kVersion)
+  if (version != DealRecord::kVersion && version != 1)
     return fail(why, "another version " + std::to_string(version)), std::nullopt;
   if (mark == std::string_view::npos || text.substr(mark + 2) != hex(checksum(text.substr(0, mark))))
     return fail(why, "damaged: the check sum does not match"), std::nullopt;
@@ -167,7 +169,7 @@ std::optional<DealRecord> decode(std::string_view text, std::string* why) {
   w.next();
   w.next();
   bool ok = w.number(r.deckCount) && w.number(joker) && w.number(r.gameMode) && w.number(r.stake) &&
-            w.number(r.dealer);
+            w.number(r.dealer) && (version == 1 || w.number(r.botLevel));
   for (uint64_t& v : r.random) ok = ok && w.number(v, 16);
   ok = ok && w.number(count) && count <= 128;
   if (!ok || (joker != 0 && joker != 1)) return fail(why, "damaged: the table"), std::nullopt;

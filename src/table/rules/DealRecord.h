@@ -20,7 +20,9 @@
 #include "table/rules/CardValue.h"
 
 struct DealRecord {
-  static constexpr int kVersion = 1;
+  // Version 2 adds the computer players' level; a version 1 record (without
+  // it) is read as one of classic players.
+  static constexpr int kVersion = 2;
 
   enum class Kind : char {
     Play = 'p',       // a seat played the card
@@ -40,6 +42,8 @@ struct DealRecord {
   int32_t stake = 0;
   // The dealer before the table chose this deal's (0: the high-card draw).
   int32_t dealer = 0;
+  // Enums::BotLevel: 0 classic, 1 expert computer players.
+  int32_t botLevel = 0;
   std::array<uint64_t, 4> random{};
   std::vector<Entry> moves;
 

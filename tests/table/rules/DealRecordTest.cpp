@@ -2,6 +2,7 @@
 // the reason, when it is of another version, damaged or against the table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "table/rules/DealRecord.h"
@@ -36,6 +37,34 @@ TEST(DealRecordTest, TheTextReadsBackAsWritten) {
   EXPECT_EQ(back->random, r.random);
   EXPECT_EQ(back->moves, r.moves);
   EXPECT_EQ(back->seats(), 6);
+  EXPECT_EQ(back->botLevel, 0);
+
+  DealRecord expert = sample();
+  expert.botLevel = 1;
+  EXPECT_EQ(DealRecordText::decode(DealRecordText::encode(expert), &why)->botLevel, 1) << why;
+}
+
+// A record of the first version has no level of the computer players: its
+// deal was one of classic players.
+TEST(DealRecordTest, AFirstVersionRecordIsOneOfClassicPlayers) {
+  std::string text = DealRecordText::encode(sample());
+  text = text.substr(0, text.rfind(" #"));
+  // "deal 2 3 1 0 750 6 0 ..." -> "deal 1 3 1 0 750 6 ...": no level word.
+  const std::string head = "deal 2 3 1 0 750 6 0 ";
+  ASSERT_EQ(text.substr(0, head.size()), head);
+  text = "deal 1 3 1 0 750 6 " + text.substr(head.size());
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 0x100000001b3ull;
+  }
+  char sum[17];
+  std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(h));
+  std::string why;
+  const std::optional<DealRecord> back = DealRecordText::decode(text + " #" + sum, &why);
+  ASSERT_TRUE(back.has_value()) << why;
+  EXPECT_EQ(back->botLevel, 0);
+  EXPECT_EQ(back->moves, sample().moves);
 }
 
 TEST(DealRecordTest, RefusesOtherVersionsDamageAndRecordsAgainstTheTable) {
@@ -52,14 +81,14 @@ TEST(DealRecordTest, RefusesOtherVersionsDamageAndRecordsAgainstTheTable) {
   DealRecord stake = sample();
   stake.stake = 0;
   std::string version = good;
-  version.replace(0, 6, "deal 2");
+  version.replace(0, 6, "deal 3");
   std::string flipped = good;
   flipped[20] = flipped[20] == 'a' ? 'b' : 'a';
   const struct {
     std::string text;
     std::string why;
   } cases[] = {
-      {version, "another version 2"},
+      {version, "another version 3"},
       {flipped, "damaged: the check sum does not match"},
       {good.substr(0, good.size() - 3), "damaged: the check sum does not match"},
       {"", "damaged: not a deal record"},
