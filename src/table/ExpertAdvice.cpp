@@ -29,7 +29,7 @@ uint64_t SeedOf(const bots::ExpertView& v) {
   for (int64_t x : {int64_t(v.seat), int64_t(v.N), int64_t(v.deckCount), int64_t(v.hasJoker), int64_t(v.mode),
                     int64_t(v.dealer), int64_t(v.hasOwnHidden), int64_t(v.handsPlayed), int64_t(v.Hakam),
                     int64_t(v.hakamSeat), int64_t(v.hakamTrick), int64_t(v.hideCardPlayer),
-                    int64_t(v.hiddenShown), int64_t(v.leader)})
+                    int64_t(v.hiddenShown), int64_t(v.leader), int64_t(v.classicSeats)})
     h.add(x);
   for (const CardValue& c : v.hand) h.add(c);
   h.add(v.ownHidden);

@@ -1,5 +1,6 @@
 #include "table/TableSight.h"
 
+#include "shell/TableChoice.h"
 #include "table/BoardManager.h"
 #include "table/Dealer.h"
 
@@ -59,6 +60,12 @@ bots::ExpertView Of(int seat, std::span<const CardValue* const> hand, const Card
   v.hideCardPlayer = board->hideCardPlayer;
   v.hiddenShown = board->shownHiddenCard.Suit != 0;
   v.shownHidden = board->shownHiddenCard;
+  // Everyone at the table knows its computer players: at a classic table
+  // they play by the classic rules (their plays tell about their hands), at
+  // an expert one nobody does; the player's own seat never does.
+  v.classicSeats = 0;
+  if (TableChoice::botLevel == Enums::BotLevel::Classic)
+    for (int s = 1; s < v.N && s <= 8; ++s) v.classicSeats = uint8_t(v.classicSeats | (1u << (s - 1)));
 
   const std::size_t n = std::size_t(v.N > 0 ? v.N : 1);
   const std::span<const bots::ExpertPlay> plays(v.plays);

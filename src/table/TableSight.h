@@ -2,7 +2,9 @@
 // The table as one seat sees it (bots::ExpertView), read from the board: its
 // own hand and what the whole table has seen. The board's remaining cards and
 // the other seats' hands are never read: a seat's lacking a suit is taken
-// from the plays that showed it, not from any record of the hands.
+// from the plays that showed it, not from any record of the hands. Which
+// seats play by the classic rules follows from the table's choice of
+// computer players (never the player's seat).
 #include <span>
 
 #include "bots/rules/ExpertView.h"

@@ -92,7 +92,8 @@ class ExpertTableTest : public ::testing::Test {
     const auto add = [&t](int x) { t += std::to_string(x) + ","; };
     for (int x : {v.seat, v.N, v.deckCount, int(v.hasJoker), int(v.mode), v.dealer, int(v.hasOwnHidden),
                   v.ownHidden.Suit, v.ownHidden.Rank, v.handsPlayed, v.Hakam, v.hakamSeat, v.hakamTrick,
-                  v.hideCardPlayer, int(v.hiddenShown), v.shownHidden.Suit, v.shownHidden.Rank, v.leader})
+                  v.hideCardPlayer, int(v.hiddenShown), v.shownHidden.Suit, v.shownHidden.Rank, v.leader,
+                  int(v.classicSeats)})
       add(x);
     t += "|hand ";
     for (const CardValue& c : v.hand) add(c.Suit * 100 + c.Rank);
