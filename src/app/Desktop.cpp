@@ -317,10 +317,12 @@ int RunDesktop(const DesktopOptions& options) {
     std::fprintf(stderr, "lanternrook: %s\n", error.c_str());
     return 1;
   }
+#ifndef __EMSCRIPTEN__
   // The expert computer players and the hint think on a worker thread while
   // the window draws; it stops (and late answers are dropped) before the
-  // window goes.
+  // window goes. The page has no threads: there they think at once.
   engine::BackgroundWorkScope thinking;
+#endif
   if (!engine::SceneManager::IsRegistered("Game")) RegisterGameScene();
   if (!engine::SceneManager::IsRegistered("MainMenu")) RegisterMainMenuScene();
   if (!engine::SceneManager::IsRegistered(kLoadingSceneName)) RegisterLoadingScene();
