@@ -1,5 +1,6 @@
 // Cost of one stored-settings write on the SQLite store (a committed,
-// fully synced transaction) and of a read served from its memory cache.
+// fully synced transaction), of the deal record's write after a card, and of
+// a read served from its memory cache.
 // The file lives in a fresh folder under $LR_BENCH_DIR, else the system temp
 // folder: point LR_BENCH_DIR at the disk you want to measure.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "platform/core/SqliteSettingsStore.h"
+#include "table/DealJournal.h"
+#include "table/rules/DealRecord.h"
 
 namespace {
 
@@ -55,6 +58,28 @@ void BM_WriteString(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteString)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The write a card played at the table makes: the deal's record, here at
+// its longest (13 tricks at eight seats and a hidden card), unsynced.
+void BM_WriteDealRecord(benchmark::State& state) {
+  BenchStore store;
+  DealRecord record;
+  record.deckCount = 4;
+  record.stake = 500;
+  record.random = {1, 2, 3, 4};
+  for (int i = 0; i < 105; ++i)
+    record.moves.push_back({DealRecord::Kind::Play, 1 + i % 8, CardValue(1 + i % 4, 2 + i % 13)});
+  const std::string text = DealRecordText::encode(record);
+  state.counters["bytes"] = double(text.size());
+  // Each write differs from the last, as at the table (writing the same
+  // text again costs far less).
+  int32_t rank = 2;
+  for (auto _ : state) {
+    record.moves.back().card.Rank = rank = rank == 14 ? 2 : rank + 1;
+    (*store).setUnsynced(DealJournal::kRecordKey, DealRecordText::encode(record));
+  }
+}
+BENCHMARK(BM_WriteDealRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ReadCached(benchmark::State& state) {
   BenchStore store;

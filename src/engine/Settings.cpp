@@ -64,6 +64,9 @@ void Settings::SetFloat(std::string_view key, float value) { Store().set(key, va
 void Settings::SetString(std::string_view key, std::string_view value) {
   Store().set(key, std::string(value));
 }
+void Settings::SetStringUnsynced(std::string_view key, std::string_view value) {
+  Store().setUnsynced(key, std::string(value));
+}
 bool Settings::HasKey(std::string_view key) { return Store().get(key).has_value(); }
 void Settings::DeleteKey(std::string_view key) { Store().remove(key); }
 

@@ -28,6 +28,11 @@ class SettingsStore {
   virtual std::optional<Value> get(std::string_view key) const = 0;
   virtual void set(std::string_view key, const Value& value) = 0;
   virtual void remove(std::string_view key) = 0;
+  // A write that must survive the process being killed at once but may wait
+  // for the next synced write to survive a power cut (what it records is
+  // cheap to lose: the last moves of a deal in progress). On disk it keeps
+  // its order with every other write. Inside a batch it is the batch's.
+  virtual void setUnsynced(std::string_view key, const Value& value) { set(key, value); }
   // The writes between beginBatch() and the matching endBatch() become
   // durable together, all or none, at endBatch(). Batches nest: only the
   // outermost one commits. A store that keeps nothing on disk needs neither.
@@ -56,6 +61,8 @@ class Settings {
   static void SetInt(std::string_view key, int32_t value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+  // SettingsStore::setUnsynced: kept through a kill, not yet through a power cut.
+  static void SetStringUnsynced(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
 

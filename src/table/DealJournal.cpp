@@ -159,7 +159,12 @@ void DealJournal::arm(int32_t bet) {
   store();
 }
 
-void DealJournal::store() { engine::Settings::SetString(kRecordKey, DealRecordText::encode(record_)); }
+// After a card the write is unsynced: a kill keeps it at once, a power cut
+// may lose the last moves until the next synced write (the deal then replays
+// to an earlier move); the stake's and the result's writes are synced.
+void DealJournal::store() {
+  engine::Settings::SetStringUnsynced(kRecordKey, DealRecordText::encode(record_));
+}
 
 void DealJournal::Abandon() {
   if (!armed_) return;

@@ -118,25 +118,48 @@ TEST_F(SqliteSettingsStoreTest, ValuesKeepTheirKindAcrossReopen) {
   EXPECT_FALSE(store.get("gone").has_value());
 }
 
-TEST_F(SqliteSettingsStoreTest, ValueWrittenByOneProcessIsReadByTheNext) {
+// Writes to the store at `path` in a child process that leaves without
+// closing the store or running any destructor (as a kill would leave it):
+// the committed writes alone must carry the values to the next process.
+void writeInChild(const std::string& path, const std::function<void(SqliteSettingsStore&)>& writes) {
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
-    // Leaves without closing the store or running any destructor: the
-    // committed writes alone must carry the values to the next process.
-    auto* store = new SqliteSettingsStore(path_);
-    store->set("coin", 10500.0f);
-    store->set("name", "Child"s);
+    auto* store = new SqliteSettingsStore(path);
+    writes(*store);
     _exit(store->persistent() ? 0 : 3);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);
+}
 
+TEST_F(SqliteSettingsStoreTest, ValueWrittenByOneProcessIsReadByTheNext) {
+  writeInChild(path_, [](SqliteSettingsStore& store) {
+    store.set("coin", 10500.0f);
+    store.set("name", "Child"s);
+  });
   SqliteSettingsStore store(path_);
   EXPECT_EQ(store.get("coin"), Value(10500.0f));
   EXPECT_EQ(store.get("name"), Value("Child"s));
+}
+
+TEST_F(SqliteSettingsStoreTest, AnUnsyncedWriteOutlivesItsProcessInOrderWithTheSyncedOnes) {
+  writeInChild(path_, [](SqliteSettingsStore& store) {
+    store.setUnsynced("record", "moves 1"s);
+    store.setUnsynced("record", "moves 2"s);
+    store.setUnsynced("gone", "soon"s);
+    store.remove("gone");  // a synced write after an unsynced one on the same key
+    store.beginBatch();
+    store.setUnsynced("stake", int32_t(500));  // the batch's, lost with it
+    store.set("coin", 1.0f);
+  });
+  SqliteSettingsStore store(path_);
+  EXPECT_EQ(store.get("record"), Value("moves 2"s));
+  EXPECT_FALSE(store.get("gone").has_value());
+  EXPECT_FALSE(store.get("stake").has_value()) << "the unfinished batch holds it";
+  EXPECT_FALSE(store.get("coin").has_value());
 }
 
 struct Damage {

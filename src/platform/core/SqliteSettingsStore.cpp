@@ -391,6 +391,14 @@ void SqliteSettingsStore::set(std::string_view key, const Value& value) {
   sqlite3_clear_bindings(upsert_);
 }
 
+void SqliteSettingsStore::setUnsynced(std::string_view key, const Value& value) {
+  if (!db_ || batchDepth_ > 0) return set(key, value);
+  // Should the switch fail, the write is synced as any other.
+  sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  set(key, value);
+  sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+}
+
 void SqliteSettingsStore::remove(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;  // nothing stored under key, in memory or on disk

@@ -58,6 +58,10 @@ class SqliteSettingsStore final : public engine::SettingsStore {
   std::optional<Value> get(std::string_view key) const override;
   void set(std::string_view key, const Value& value) override;
   void remove(std::string_view key) override;
+  // One statement committed with synchronous=NORMAL: in the WAL when it
+  // returns (a kill keeps it), synced by the next FULL commit, which keeps
+  // the order of the commits (a power cut keeps a prefix of them).
+  void setUnsynced(std::string_view key, const Value& value) override;
   void beginBatch() override;
   void endBatch() override;
 
