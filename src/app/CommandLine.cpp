@@ -179,6 +179,9 @@ bool ParseDesktopArgs(int argc, char** argv, DesktopOptions& out, std::vector<st
     } else if (arg == "--bench-frames") {
       if (!value(v) || !ParseWholeNumber(v, 1, 100000, out.benchFrames))
         return fail("--bench-frames needs a count from 1 to 100000 (got " + Quoted(v) + ")");
+    } else if (arg == "--bench-after") {
+      if (!value(v) || !ParseSeconds(v, out.benchAfterSeconds))
+        return fail("--bench-after needs seconds from 0 to 1000000 (got " + Quoted(v) + ")");
     } else if (arg == "--window") {
       if (!value(v) || !ParseWindowSize(v, out.host.window.width, out.host.window.height))
         return fail("--window needs WIDTHxHEIGHT from 160x90 to 16384x16384, for example 1280x720 (got " +

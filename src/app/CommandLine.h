@@ -71,6 +71,7 @@ CommandLineResult ParseTableOptions(const std::vector<std::string>& args, TableO
 //   --screenshot FILE --at SECONDS   write a PNG of the window at that time since launch
 //   --quit-after SECONDS             end cleanly that long after launch
 //   --bench-frames N                 print frame-time percentiles, idle CPU, peak RSS, first frame
+//   --bench-after SECONDS            ... measured that long after launch (the scene plays on till then)
 //   --window WIDTHxHEIGHT, --fullscreen, --software, --silent, --scene NAME
 //   --deals N                        with autoplay: end after N deals (see autoplayDeals)
 // Arguments it does not know go to `rest` (or are an error without it).

@@ -356,7 +356,7 @@ int RunDesktop(const DesktopOptions& options) {
   host->input().onPointer = DragBridge(host->input().dragThreshold);
 
   if (options.benchFrames > 0) {
-    const auto report = host->bench(options.benchFrames, options.benchIdleSeconds);
+    const auto report = host->bench(options.benchFrames, options.benchIdleSeconds, options.benchAfterSeconds);
     std::fputs(platform::sdl::DesktopHost::Format(report).c_str(), stdout);
     return 0;
   }

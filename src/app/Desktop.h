@@ -15,6 +15,9 @@ struct DesktopOptions {
   // > 0: print frame-time, idle processor and memory figures, then exit.
   int benchFrames = 0;
   double benchIdleSeconds = 2;
+  // The frames are measured this long after launch; the loop runs as usual
+  // until then (a table reaches the player's turn).
+  double benchAfterSeconds = 0;
   // Called once a frame, after the frame's input is read and before the
   // scene's updates run (an autoplayer clicks the human's cards here).
   std::function<void()> autoplay;

@@ -40,6 +40,7 @@ constexpr OptionHelp kWindow[] = {
     {"--bench-frames N",
      "after N frames print the frame-time percentiles, idle processor use, peak memory and the time to "
      "the first frame"},
+    {"--bench-after SECONDS", "with --bench-frames: play on that long after launch before measuring"},
     {"--scene Loading|MainMenu|Game", "the first scene"},
 };
 

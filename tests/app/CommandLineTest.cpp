@@ -122,7 +122,7 @@ TEST(DesktopArgs, EveryOptionSetsItsFieldAndTheRestIsPassedOn) {
   std::string error;
   std::vector<std::string> rest;
   ASSERT_TRUE(parseDesktop({"--screenshot", "/tmp/s.png", "--at", "2.5", "--quit-after", "0",
-                            "--bench-frames", "100000", "--window", "16384x90", "--fullscreen", "--software",
+                            "--bench-frames", "100000", "--bench-after", "20", "--window", "16384x90", "--fullscreen", "--software",
                             "--silent", "--scene", "Game", "--deals", "2", "--packs", "3"},
                            d, error, &rest))
       << error;
@@ -130,6 +130,7 @@ TEST(DesktopArgs, EveryOptionSetsItsFieldAndTheRestIsPassedOn) {
   EXPECT_EQ(d.host.screenshotAt, 2.5);
   EXPECT_EQ(d.host.quitAfter, 0);
   EXPECT_EQ(d.benchFrames, 100000);
+  EXPECT_EQ(d.benchAfterSeconds, 20);
   EXPECT_EQ(d.host.window.width, 16384);
   EXPECT_EQ(d.host.window.height, 90);
   EXPECT_TRUE(d.host.window.fullscreen);

@@ -271,7 +271,8 @@ int DesktopHost::run() {
   return status;
 }
 
-BenchReport DesktopHost::bench(int frames, double idleSeconds) {
+BenchReport DesktopHost::bench(int frames, double idleSeconds, double afterSeconds) {
+  if (afterSeconds > 0) loop(afterSeconds);
   BenchReport r;
   r.renderer = window_->rendererName();
   const Letterbox box = window_->outputLetterbox();

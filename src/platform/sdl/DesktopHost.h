@@ -73,9 +73,10 @@ class DesktopHost {
   void step(double dt, bool forceDraw = false);
   // Draws a fresh picture and writes it as a PNG.
   bool screenshot(const std::string& path, std::string* error);
-  // Times `frames` full redraws and frames with nothing to draw, then idles
-  // for `idleSeconds` in the ordinary loop measuring processor use.
-  BenchReport bench(int frames, double idleSeconds);
+  // Runs the ordinary loop until `afterSeconds` since launch, then times
+  // `frames` full redraws and frames with nothing to draw, then idles for
+  // `idleSeconds` in the ordinary loop measuring processor use.
+  BenchReport bench(int frames, double idleSeconds, double afterSeconds = 0);
   static std::string Format(const BenchReport& report);
 
   // Seconds the loop would sleep after a frame that began now.
