@@ -312,6 +312,9 @@ int RunDesktop(const DesktopOptions& options) {
   const bool shootAtEnd = options.autoplayNextDeal && options.autoplayDeals > 0;
   platform::sdl::HostOptions hostOptions = options.host;
   if (shootAtEnd) hostOptions.screenshotPath.clear();
+  // The autoplayer plays (--autoplay) in the input phase of every frame: the
+  // loop keeps its frame rate for it instead of sleeping till something is due.
+  hostOptions.everyFrame = hostOptions.everyFrame || options.autoplayNextDeal;
   auto host = platform::sdl::DesktopHost::Create(engine, hostOptions, &error);
   if (!host) {
     std::fprintf(stderr, "lanternrook: %s\n", error.c_str());

@@ -92,6 +92,12 @@ class Component {
   // True when the per-frame step only keeps up what a player sees, or reads
   // the keys and the pointer: an unwatched engine leaves it out.
   virtual bool presentsOnly() const { return false; }
+  // True when the per-frame step only follows what input, sequences, timers
+  // and first-frame steps change: in a frame where none of them did anything
+  // it changes nothing either, so a host that sleeps while nothing is due
+  // need not wake for it (Engine::nextWakeDelay). A step that moves or counts
+  // by itself (a spinning decoration, a slider filling up) keeps false.
+  virtual bool followsOnly() const { return false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Called on each component of a clone once the whole cloned tree exists;

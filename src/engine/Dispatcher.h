@@ -9,7 +9,8 @@ class MainThreadDispatcher {
  public:
   static void Enqueue(std::function<void()> action);
   // Runs what is queued now (actions queued meanwhile wait for the next call).
-  static void RunPending();
+  // Returns whether it ran any.
+  static bool RunPending();
   static bool HasPending();
   // Called (on the queuing thread) after each Enqueue, so a host that sleeps
   // between frames can wake up; it must be thread-safe.

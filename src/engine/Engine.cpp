@@ -125,6 +125,9 @@ void Engine::advance(double realSeconds, double gameSeconds) {
   realTime_ += realSeconds;
   gameTime_ += gameSeconds;
 
+  const uint64_t resumedBefore = scheduler_->resumed();
+  const bool loaded = hasPendingScene_;
+  const bool started = !starts_.empty();
   processSceneLoad();
   runStarts();
   if (inputHook) inputHook();
@@ -132,7 +135,8 @@ void Engine::advance(double realSeconds, double gameSeconds) {
   scheduler_->runWaits(gameTime_, realTime_);
   if (renderHook) renderHook();
   scheduler_->runEndOfFrame();
-  MainThreadDispatcher::RunPending();
+  const bool dispatched = MainThreadDispatcher::RunPending();
+  worked_ = loaded || started || dispatched || scheduler_->resumed() != resumedBefore;
   processDestroys();
   if (updaterHoles_ > 0) compactUpdaters();
 }
@@ -142,8 +146,16 @@ bool Engine::everyFrameWork() const {
          scheduler_->anyConditionReady();
 }
 
+bool Engine::pacedUpdaters() const {
+  for (Component* c : updaters_)
+    if (c && c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->followsOnly()) return true;
+  return false;
+}
+
 double Engine::nextWakeDelay() const {
-  if (everyFrameWork()) return 0;
+  // The per-frame steps see what a sequence, a first-frame step or the
+  // dispatcher changed only in the next frame.
+  if (everyFrameWork() || pacedUpdaters() || (worked_ && !updaters_.empty())) return 0;
   double d = Scheduler::kNever;
   const double g = scheduler_->nextGameWake();
   if (g != Scheduler::kNever && gameScale() > 0) d = std::min(d, (g - gameTime_) / gameScale());
@@ -470,17 +482,18 @@ void MainThreadDispatcher::SetWakeHandler(std::function<void()> handler) {
   q.wake = std::move(handler);
 }
 
-void MainThreadDispatcher::RunPending() {
+bool MainThreadDispatcher::RunPending() {
   auto& q = dispatchQueue();
-  if (!q.queued.load(std::memory_order_acquire)) return;
+  if (!q.queued.load(std::memory_order_acquire)) return false;
   std::vector<std::function<void()>> now;
   {
     std::lock_guard lock(q.mutex);
     q.queued.store(false, std::memory_order_relaxed);
-    if (q.actions.empty()) return;
+    if (q.actions.empty()) return false;
     now.swap(q.actions);
   }
   for (auto& a : now) a();
+  return true;
 }
 
 bool MainThreadDispatcher::HasPending() {

@@ -45,10 +45,14 @@ class Engine {
   // Runs one frame in which `realSeconds` of real time passed.
   void frame(double realSeconds);
 
-  // Headless stepping: the real seconds until something is due. 0 while work
-  // runs every frame (a sequence waiting a frame or the frame's end, a wait
-  // condition that already holds, a pending first-frame step or scene load);
-  // +infinity when nothing at all is waiting on time.
+  // The real seconds until something is due: when a host that sleeps between
+  // frames must run the next one. 0 while work runs every frame (a sequence
+  // waiting a frame or the frame's end, a wait condition that already holds,
+  // a pending first-frame step or scene load, an active per-frame step that
+  // is not Component::followsOnly) and for one frame after a frame that
+  // resumed a sequence, ran a first-frame step, loaded a scene or ran the
+  // dispatcher (the per-frame steps see it then); +infinity when nothing at
+  // all is waiting on time. Input wakes a sleeping host on its own.
   double nextWakeDelay() const;
   // One headless frame: jumps the clock to the next wake-up, or advances by
   // `frameStep` while work runs every frame; by `readyStep` at most when a
@@ -130,6 +134,8 @@ class Engine {
   // One frame in which `realSeconds` of real and `gameSeconds` of game time pass.
   void advance(double realSeconds, double gameSeconds);
   void runCatchUp();
+  // An active per-frame step that moves or counts on its own.
+  bool pacedUpdaters() const;
   // Game seconds per real second this frame.
   double gameScale() const { return covered() ? 0.0 : double(timeScale_) * pace_; }
   // Classes seen to keep the base's Update (or Start): none of their
@@ -156,6 +162,7 @@ class Engine {
   int covers_ = 0;
   bool unwatched_ = false;
   int64_t frameCount_ = 0;
+  bool worked_ = false;  // the last frame resumed, started, loaded or dispatched something
   uint64_t id_ = 0;
 
   int buildDepth_ = 0;

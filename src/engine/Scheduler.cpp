@@ -68,6 +68,7 @@ void Scheduler::releaseSlot(uint32_t slot) {
 
 void Scheduler::resumeEntry(Entry e) {
   if (!live(e)) return;
+  ++resumed_;
   auto h = slots_[e.slot].h;
   resumeTracked(h, h.promise().rootPromise);
 }

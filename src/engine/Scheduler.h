@@ -37,6 +37,8 @@ class Scheduler {
   double nextGameWake() const;
   double nextRealWake() const;
   size_t waiting() const;
+  // Sequences resumed so far (a frame that resumed none changed nothing of theirs).
+  uint64_t resumed() const { return resumed_; }
 
   // Runs `h` (a frame of the root `root`) and finishes the root afterwards if it
   // ended or was stopped meanwhile.
@@ -77,6 +79,7 @@ class Scheduler {
   std::vector<Timer> gameTimers_, realTimers_, pendingGame_, pendingReal_;
   std::vector<Cond> conds_, condsNext_;
   uint64_t order_ = 0;
+  uint64_t resumed_ = 0;
   std::vector<Entry> scratch_;
 };
 

@@ -136,6 +136,7 @@ class HandCardSize : public engine::Component {
     for (size_t i = 0; i < gameObject()->childCount(); ++i) gameObject()->child(i)->setSize(size);
   }
   bool presentsOnly() const override { return true; }
+  bool followsOnly() const override { return true; }
 };
 
 // The larger hand cards, about 1.3 times: thirteen still fit across the hand.

@@ -139,6 +139,8 @@ class MoreGames : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Its steps poll only while a load is asked for.
+  bool followsOnly() const override { return !startLoading; }
   void OnCloned(const engine::CloneMap& map) override;
 
  private:

@@ -81,6 +81,7 @@ class MenuBehavior : public engine::Component, public engine::Singleton<MenuBeha
   void Awake() override { MakeSingleton(this); }
   void Start() override;
   void Update() override;
+  bool followsOnly() const override { return true; }  // reads the back key
   void OnCloned(const engine::CloneMap& map) override;
 
  private:

@@ -17,5 +17,6 @@ class WindowManager : public engine::Component {
   void Update() override;
   // Its per-frame step reads the back key only.
   bool presentsOnly() const override { return true; }
+  bool followsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override { map.remap(QuitCanvas); }
 };

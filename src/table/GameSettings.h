@@ -33,5 +33,6 @@ class GameSettings : public engine::Component {
   void Awake() override;
   void Update() override;
   bool presentsOnly() const override { return true; }
+  bool followsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override;
 };

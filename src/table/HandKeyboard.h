@@ -22,6 +22,7 @@ class HandKeyboard : public engine::Component {
  protected:
   void Update() override;
   bool presentsOnly() const override { return true; }
+  bool followsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override { map.remap(marker); }
 
  private:

@@ -34,6 +34,7 @@ class HandLook : public engine::Component {
  protected:
   void Update() override;
   bool presentsOnly() const override { return true; }
+  bool followsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override;
 
  private:

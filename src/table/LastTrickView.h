@@ -37,6 +37,7 @@ class LastTrickView : public engine::Component {
   void Start() override;
   void Update() override;
   bool presentsOnly() const override { return true; }
+  bool followsOnly() const override { return true; }
 
  private:
   void fill();

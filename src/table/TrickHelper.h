@@ -46,6 +46,7 @@ class TrickHelper : public engine::Component, public engine::Singleton<TrickHelp
   void Start() override { clearTrick(); }
   void Update() override;
   bool presentsOnly() const override { return true; }
+  bool followsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override {
     map.remap(trickCards);
     map.remap(winnerMarker);

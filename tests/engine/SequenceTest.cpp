@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -430,4 +431,66 @@ TEST_F(SequenceTest, AnUncaughtExceptionIsLoggedAndEndsOnlyItsOwnSequence) {
   for (int i = 0; i < 3; ++i) engine.frame(0.1);
   EXPECT_EQ(t.events, (std::vector<std::string>{"throw@1", "tick@1", "tick@2", "tick@3"}));
   EXPECT_EQ(host->runningSequences(), 0u);
+}
+
+namespace {
+
+// A per-frame step that only reads what others changed, and one that moves
+// by itself every frame.
+struct Follower : Component {
+  int seen = 0;
+  int* source = nullptr;
+
+ protected:
+  void Update() override { seen = *source; }
+  bool followsOnly() const override { return true; }
+};
+struct Spinner : Component {
+  float angle = 0;
+
+ protected:
+  void Update() override { angle += 90 * Time::deltaTime(); }
+};
+
+Sequence setsAfter(int* value, float s) {
+  co_await WaitForSeconds(s);
+  *value = 7;
+}
+
+}  // namespace
+
+// A sleeping host wakes for the next timer, for one frame after it (the
+// followers see the change then) and at every frame while a step moves by
+// itself; with only followers and nothing on time it sleeps until an event.
+TEST(NextWake, TimersAndPacedStepsWakeTheHostFollowersDoNot) {
+  Engine engine;
+  int value = 0;
+  GameObject* g = GameObject::Create("G");
+  auto* follower = g->AddComponent<Follower>();
+  follower->source = &value;
+  auto* host = g->AddComponent<Host>();
+  engine.frame(0);
+  engine.frame(0);
+  EXPECT_EQ(engine.nextWakeDelay(), std::numeric_limits<double>::infinity()) << "followers only";
+
+  host->StartSequence(setsAfter(&value, 2));
+  engine.frame(0);
+  EXPECT_NEAR(engine.nextWakeDelay(), 2, 1e-6) << "the timer";
+  engine.frame(2);
+  EXPECT_EQ(value, 7);
+  EXPECT_EQ(follower->seen, 0) << "the steps ran before the timer";
+  EXPECT_EQ(engine.nextWakeDelay(), 0) << "one frame more for the followers";
+  engine.frame(0.01);
+  EXPECT_EQ(follower->seen, 7);
+  EXPECT_EQ(engine.nextWakeDelay(), std::numeric_limits<double>::infinity());
+
+  GameObject* s = GameObject::Create("S");
+  s->AddComponent<Spinner>();
+  engine.frame(0.01);
+  engine.frame(0.01);
+  EXPECT_EQ(engine.nextWakeDelay(), 0) << "a step that moves by itself";
+  s->SetActive(false);
+  engine.frame(0.01);
+  engine.frame(0.01);
+  EXPECT_EQ(engine.nextWakeDelay(), std::numeric_limits<double>::infinity()) << "hidden, it moves nothing";
 }

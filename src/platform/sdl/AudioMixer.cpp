@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/Log.h"
 #include "platform/audio/Synth.h"
@@ -100,6 +101,12 @@ void AudioMixer::closeWhenQuiet(double now) {
   Mix_CloseAudio();
   open_ = false;
   quietSince_ = false;
+}
+
+double AudioMixer::nextLook(double now) const {
+  if (!open_) return std::numeric_limits<double>::infinity();
+  if (!quietSince_) return now + kPlayingLookSeconds;
+  return quietAt_ + kQuietSeconds;
 }
 
 AudioMixer::Clip* AudioMixer::load(const std::string& name) {

@@ -28,6 +28,11 @@ class AudioMixer : public engine::AudioBackend {
   // Called by the frame loop with the seconds since some fixed moment:
   // closes the device when no clip has played for kQuietSeconds.
   void closeWhenQuiet(double now);
+  // When (on the same clock) closeWhenQuiet next has something to do: soon
+  // while a clip plays, kQuietSeconds after the quiet began, never once the
+  // device is closed. A loop that sleeps between frames wakes for it.
+  double nextLook(double now) const;
+  static constexpr double kPlayingLookSeconds = 0.25;
   bool deviceOpen() const { return open_; }
   static constexpr double kQuietSeconds = 3;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kLookInSeconds = 0.1;  // the longest sleep while idle
+// A wake-up further away than this is taken as a longer sleep in steps (an
+// SDL time-out is a 32-bit count of milliseconds).
+constexpr double kLongestSleepSeconds = 3600;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -164,7 +167,11 @@ void DesktopHost::inputPhase() {
   ApplyLayout();
   input_.setLetterbox(window_->windowLetterbox());
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handleEvent(e);
+  eventsSeen_ = false;
+  while (SDL_PollEvent(&e)) {
+    handleEvent(e);
+    eventsSeen_ = true;
+  }
 }
 
 void DesktopHost::renderPhase() {
@@ -214,19 +221,33 @@ Clock::time_point DesktopHost::nextFrameAt(Clock::time_point frameStart) const {
   const double interval = 1.0 / frameRate();
   const double wake = engine_.nextWakeDelay();
   const Clock::time_point now = Clock::now();
-  const bool busy = wake <= 0 || renderer_->animating() || engine::MainThreadDispatcher::HasPending() ||
-                    input_.pointerHeld() || seconds(now - lastChange_) < options_.settleSeconds;
-  Clock::time_point at =
-      busy ? frameStart + after(interval) : now + after(std::clamp(wake, interval, kLookInSeconds));
+  // After a frame with input the next one comes too: the per-frame steps
+  // see in it what the input's handlers changed.
+  const bool busy = wake <= 0 || eventsSeen_ || options_.everyFrame || renderer_->animating() ||
+                    engine::MainThreadDispatcher::HasPending() || input_.pointerHeld() ||
+                    seconds(now - lastChange_) < options_.settleSeconds;
+  // Nothing due at all: only an event ends the sleep.
+  Clock::time_point at = Clock::time_point::max();
+  if (busy)
+    at = frameStart + after(interval);
+  else if (!std::isinf(wake))
+    at = now + after(std::min(std::max(wake, interval), kLongestSleepSeconds));
   if (!screenshotTaken_ && !options_.screenshotPath.empty())
     at = std::min(at, options_.launched + after(options_.screenshotAt));
   if (options_.quitAfter >= 0) at = std::min(at, options_.launched + after(options_.quitAfter));
+  if (loopUntil_ >= 0) at = std::min(at, options_.launched + after(loopUntil_));
+  if (audio_) {
+    const double look = audio_->nextLook(seconds(now - options_.launched));
+    if (!std::isinf(look)) at = std::min(at, options_.launched + after(std::max(look, 0.0)));
+  }
   return at;
 }
 
 double DesktopHost::sleepAfterFrame() const {
   const Clock::time_point now = Clock::now();
-  return std::max(0.0, seconds(nextFrameAt(now) - now));
+  const Clock::time_point at = nextFrameAt(now);
+  if (at == Clock::time_point::max()) return std::numeric_limits<double>::infinity();
+  return std::max(0.0, seconds(at - now));
 }
 
 void DesktopHost::sleepUntilNextFrame(Clock::time_point frameStart) {
@@ -236,11 +257,16 @@ void DesktopHost::sleepUntilNextFrame(Clock::time_point frameStart) {
                                         std::chrono::duration<double>(1.0 / frameRate())));
   // The frame interval passes in any case; beyond it an event ends the wait.
   std::this_thread::sleep_until(earliest);
+  if (target == Clock::time_point::max()) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
   const double rest = seconds(target - Clock::now());
   if (rest > 0.0005) SDL_WaitEventTimeout(nullptr, std::max(1, int(std::ceil(rest * 1000))));
 }
 
 int DesktopHost::loop(double untilSinceLaunch) {
+  loopUntil_ = untilSinceLaunch;
   Clock::time_point last = Clock::now();
   while (!quit_) {
     const Clock::time_point start = Clock::now();

@@ -7,12 +7,14 @@
 // engine.frame(dt), and sleeps until the next frame is due. While anything
 // moves (the engine has work every frame, a particle effect plays, the picture
 // changed in the last settleSeconds, the pointer is held) frames come at
-// Application::targetFrameRate() (60 when unset). Otherwise the host sleeps in
-// SDL_WaitEventTimeout until the engine's next wake-up or an event, and looks
-// in at most every 100 ms for per-frame work the engine does not announce;
-// work queued on the main-thread dispatcher from another thread wakes it at
-// once. Nothing is drawn when the picture has not changed, and the sound
-// device is closed while nothing plays.
+// Application::targetFrameRate() (60 when unset), and a frame that handled
+// input is followed by one more. Otherwise the host sleeps in
+// SDL_WaitEventTimeout until the engine's next wake-up (Engine::nextWakeDelay:
+// a timer, a sequence, a per-frame step that moves by itself), the sound
+// device's next look or an event, and with nothing due until an event; work
+// queued on the main-thread dispatcher from another thread wakes it at once.
+// Nothing is drawn when the picture has not changed, and the sound device is
+// closed while nothing plays.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -39,6 +41,9 @@ struct HostOptions {
   // After the picture changes, frames keep the full rate this long before the
   // loop idles (a moving scene rarely stops for a single frame).
   double settleSeconds = 0.5;
+  // Frames at the full rate even when nothing is due: something outside the
+  // engine acts in every frame (an autoplayer in the input phase).
+  bool everyFrame = false;
   std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
 
@@ -79,7 +84,8 @@ class DesktopHost {
   BenchReport bench(int frames, double idleSeconds, double afterSeconds = 0);
   static std::string Format(const BenchReport& report);
 
-  // Seconds the loop would sleep after a frame that began now.
+  // Seconds the loop would sleep after a frame that began now (+infinity:
+  // until an event).
   double sleepAfterFrame() const;
   bool quitting() const { return quit_; }
   // Frames that drew a new picture since the host was made.
@@ -113,6 +119,8 @@ class DesktopHost {
 
   bool quit_ = false;
   bool forceDraw_ = false;
+  bool eventsSeen_ = false;  // the last frame's input phase handled events
+  double loopUntil_ = -1;    // the running loop's end, in seconds since launch (< 0: none)
   bool screenshotDue_ = false;
   bool screenshotTaken_ = false;
   std::string screenshotTo_;

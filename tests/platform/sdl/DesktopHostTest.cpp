@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -167,7 +168,15 @@ TEST_F(DesktopHostTest, LoopSleepsLongOnlyWhenNothingIsDue) {
   GameObject* root = canvas();
   host_->step(0, true);
   host_->step(0);
-  EXPECT_NEAR(host_->sleepAfterFrame(), 0.1, 0.01) << "idle: only the look-in";
+  EXPECT_EQ(host_->sleepAfterFrame(), std::numeric_limits<double>::infinity())
+      << "nothing due: only an event wakes it";
+  SDL_Event motion = sdltest::MouseMove({100, 100});
+  motion.motion.windowID = host_->window().id();
+  SDL_PushEvent(&motion);
+  host_->step(0);
+  EXPECT_LE(host_->sleepAfterFrame(), 1.0 / 60 + 1e-3) << "a frame after input";
+  host_->step(0);
+  EXPECT_EQ(host_->sleepAfterFrame(), std::numeric_limits<double>::infinity());
 
   auto* ticker = root->AddComponent<Ticker>();
   host_->step(0);  // starts it
