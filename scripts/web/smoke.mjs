@@ -11,7 +11,8 @@
 //    desktop's at the same seed), pixel by pixel within anti-aliasing.
 // 3. On an emulated phone (844 x 390 at 3x, touch) the menu comes up and a
 //    deal is played, with frame rates printed.
-// With --shots, the menu and the table at both sizes are written there.
+// With --shots, the menu and the table at both sizes are written there;
+// --short leaves out the phone's deal.
 // Prints one line per check; exits 1 when one fails.
 import { spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from "node:fs";
@@ -206,7 +207,7 @@ try {
     await sleep(3000);
     await shot(phone, join(args.shots, "web-menu-phone.png"));
   }
-  await playDeal(phone, "phone", "844 x 390 at 3x", args.shots && join(args.shots, "web-table-phone.png"));
+  if (!args.short) await playDeal(phone, "phone", "844 x 390 at 3x", args.shots && join(args.shots, "web-table-phone.png"));
   await send("Target.closeTarget", { targetId: phone.targetId });
 } catch (e) {
   check(false, "smoke: " + e.message);

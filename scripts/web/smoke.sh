@@ -8,6 +8,8 @@
 #                                           emulated phone (844 x 390 at 3x)
 #   bash scripts/web/smoke.sh --shots DIR   also writes the menu and the table
 #                                           at both sizes into DIR
+#   bash scripts/web/smoke.sh --short       the phone shows its menu but plays
+#                                           no deal (the form .ci/run uses)
 #
 # The deal's picture is compared with the desktop game's at the same seed (a
 # fresh player, under xvfb-run). Builds the page (scripts/web.sh --build-only)
@@ -15,8 +17,10 @@
 set -euo pipefail
 
 shots=""
+short=()
 case "${1:-}" in
   --shots) shots="$(realpath -m "${2:?--shots needs a folder}")"; mkdir -p "$shots" ;;
+  --short) short=(--short) ;;
   "") ;;
   -h|--help) sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
   *) echo "web-smoke: unknown option '$1'" >&2; exit 2 ;;
@@ -58,4 +62,4 @@ done
 extra=()
 [ -z "$shots" ] || extra=(--shots "$shots" --board "$shots/web-board-desktop.png")
 node --experimental-websocket scripts/web/smoke.mjs --url "http://127.0.0.1:$port/" --seed "$seed" \
-  --desktop "$work/desktop.png" "${extra[@]}"
+  --desktop "$work/desktop.png" "${extra[@]}" "${short[@]}"

@@ -315,6 +315,9 @@ int RunDesktop(const DesktopOptions& options) {
   // The autoplayer plays (--autoplay) in the input phase of every frame: the
   // loop keeps its frame rate for it instead of sleeping till something is due.
   hostOptions.everyFrame = hostOptions.everyFrame || options.autoplayNextDeal;
+#ifdef __EMSCRIPTEN__
+  platform::web::FitWindowToPage(hostOptions.window);
+#endif
   auto host = platform::sdl::DesktopHost::Create(engine, hostOptions, &error);
   if (!host) {
     std::fprintf(stderr, "lanternrook: %s\n", error.c_str());

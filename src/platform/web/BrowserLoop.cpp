@@ -35,6 +35,9 @@ EM_JS(void, lr_game_ended, (), {
   if (Module.lrGameEnded) Module.lrGameEnded();
 });
 
+EM_JS(int, lr_viewport_width, (), { return window.innerWidth | 0; });
+EM_JS(int, lr_viewport_height, (), { return window.innerHeight | 0; });
+
 void tick(void* arg) {
   Loop& loop = *static_cast<Loop*>(arg);
   if (loop.stopping) {
@@ -56,6 +59,13 @@ void tick(void* arg) {
 }
 
 }  // namespace
+
+void FitWindowToPage(sdl::WindowOptions& window) {
+  if (const int w = lr_viewport_width(), h = lr_viewport_height(); w > 0 && h > 0) {
+    window.width = w;
+    window.height = h;
+  }
+}
 
 bool FrameDue(double now, double due, bool eventWaiting) {
   return eventWaiting || now >= due - kHalfAnimationFrameMs;

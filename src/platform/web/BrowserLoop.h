@@ -18,6 +18,11 @@
 
 namespace platform::web {
 
+// The window's size in the page: the page's whole viewport, in CSS pixels
+// (the drawing is at the screen's pixel ratio; it follows the page's size
+// from then on).
+void FitWindowToPage(sdl::WindowOptions& window);
+
 // Installs the browser's application services and runs the loop; returns
 // only in a build that is not for the browser (never in practice).
 void RunInBrowser(std::unique_ptr<sdl::DesktopHost> host, std::unique_ptr<engine::Engine> ownEngine);
