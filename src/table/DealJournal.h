@@ -72,6 +72,8 @@ class DealJournal final : public engine::Component {
 
   void Awake() override;
   void Update() override;
+  // Works only while a record is replayed.
+  bool followsOnly() const override { return !replaying_; }
   void OnDestroy() override;
 
  private:

@@ -43,6 +43,9 @@ class ExpertHint : public engine::Component {
 
  protected:
   void Update() override;
+  // Follows the turn, the H key and the answer, which the dispatcher's
+  // hand-over brings in with a frame of its own.
+  bool followsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
