@@ -129,6 +129,7 @@ void DealJournal::Awake() {
   engine::Random::setState(record_.random);
   resumed_ = true;
   armed_ = true;
+  text_.start(record_);
   replaying_ = !record_.moves.empty();
   engine::Log::Write("Deal resumed: replaying " + std::to_string(record_.moves.size()) + " moves");
   if (replaying_) engine::Engine::current().catchUp([this] { return !replaying_; }, kMaxReplayFrames);
@@ -155,6 +156,7 @@ void DealJournal::arm(int32_t bet) {
   record_.stake = bet;
   record_.moves.clear();
   armed_ = true;
+  text_.start(record_);
   engine::Settings::SetInt(kStakeKey, bet);
   store();
 }
@@ -163,7 +165,7 @@ void DealJournal::arm(int32_t bet) {
 // may lose the last moves until the next synced write (the deal then replays
 // to an earlier move); the stake's and the result's writes are synced.
 void DealJournal::store() {
-  engine::Settings::SetStringUnsynced(kRecordKey, DealRecordText::encode(record_));
+  engine::Settings::SetStringUnsynced(kRecordKey, text_.text());
 }
 
 void DealJournal::Abandon() {
@@ -178,6 +180,7 @@ void DealJournal::moved(DealRecord::Entry entry) {
   if (!armed_) return;
   if (!replaying_) {
     record_.moves.push_back(entry);
+    text_.add(entry);
     store();
     return;
   }

@@ -92,6 +92,8 @@ class DealJournal final : public engine::Component {
 
   std::unique_ptr<Sink> sink_;
   DealRecord record_;
+  // The stored text of record_, a word longer with every move.
+  DealRecordText::Writer text_;
   std::size_t cursor_ = 0;
   bool armed_ = false;
   bool replaying_ = false;

@@ -9,15 +9,21 @@ namespace {
 
 constexpr std::string_view kMagic = "deal";
 
-// FNV-1a over the text before the check sum.
-uint64_t checksum(std::string_view text) {
-  uint64_t h = 0xcbf29ce484222325ull;
+// FNV-1a over the text before the check sum, which can be carried on over
+// text appended later: `extend(extend(basis, a), b)` is the sum of a + b.
+constexpr uint64_t kSumBasis = 0xcbf29ce484222325ull;
+uint64_t extend(uint64_t h, std::string_view text) {
   for (unsigned char c : text) {
     h ^= c;
     h *= 0x100000001b3ull;
   }
   return h;
 }
+uint64_t checksum(std::string_view text) { return extend(kSumBasis, text); }
+
+// Room for the text of a whole deal at eight seats, so that the moves added
+// one at a time never move it.
+constexpr std::size_t kWholeDealChars = 128 + (13 * 8 + 2) * 12 + 32;
 
 // Sixteen lower-case hex digits, leading zeros included.
 void appendHex(std::string& s, uint64_t v) {
@@ -106,48 +112,59 @@ bool checkRules(const DealRecord& r, std::string* why) {
 int32_t DealRecord::seats() const { return TableRules::tableShape(deckCount).noOfPlayer; }
 
 namespace DealRecordText {
+namespace {
+
+void appendMove(std::string& s, const DealRecord::Entry& e) {
+  s += ' ';
+  appendNumber(s, e.seat, char(e.kind));
+  appendNumber(s, e.card.Suit, ':');
+  appendNumber(s, e.card.Rank, ':');
+}
+
+}  // namespace
 
 std::string encode(const DealRecord& r) {
-  // Written in place (a record is stored again after every move).
-  std::string s;
-  s.reserve(160 + r.moves.size() * 10);
-  s += kMagic;
-  appendNumber(s, DealRecord::kVersion);
-  appendNumber(s, r.deckCount);
-  s += r.hasJoker ? " 1" : " 0";
-  appendNumber(s, r.gameMode);
-  appendNumber(s, r.stake);
-  appendNumber(s, r.dealer);
-  appendNumber(s, r.botLevel);
+  Writer w;
+  w.start(r);
+  return std::string(w.text());
+}
+
+void Writer::start(const DealRecord& r) {
+  text_.clear();
+  text_.reserve(kWholeDealChars);
+  text_ += kMagic;
+  appendNumber(text_, DealRecord::kVersion);
+  appendNumber(text_, r.deckCount);
+  text_ += r.hasJoker ? " 1" : " 0";
+  appendNumber(text_, r.gameMode);
+  appendNumber(text_, r.stake);
+  appendNumber(text_, r.dealer);
+  appendNumber(text_, r.botLevel);
   for (uint64_t w : r.random) {
-    s += ' ';
-    appendHex(s, w);
+    text_ += ' ';
+    appendHex(text_, w);
   }
-  appendNumber(s, r.moves.size());
-  // A deal's record is written again after each move with one move more: the
-  // words of the moves it shares with the last record written on this thread
-  // are taken from that one.
-  thread_local std::vector<DealRecord::Entry> lastMoves;
-  thread_local std::string lastWords;
-  const bool extends = lastMoves.size() <= r.moves.size() &&
-                       std::equal(lastMoves.begin(), lastMoves.end(), r.moves.begin());
-  if (!extends) {
-    lastMoves.clear();
-    lastWords.clear();
-  }
-  for (std::size_t i = lastMoves.size(); i < r.moves.size(); ++i) {
-    const DealRecord::Entry& e = r.moves[i];
-    lastWords += ' ';
-    appendNumber(lastWords, e.seat, char(e.kind));
-    appendNumber(lastWords, e.card.Suit, ':');
-    appendNumber(lastWords, e.card.Rank, ':');
-    lastMoves.push_back(e);
-  }
-  s += lastWords;
-  const uint64_t sum = checksum(s);
-  s += " #";
-  appendHex(s, sum);
-  return s;
+  for (const DealRecord::Entry& e : r.moves) appendMove(text_, e);
+  moves_ = r.moves.size();
+  body_ = text_.size();
+  sum_ = checksum(text_);
+  seal();
+}
+
+void Writer::add(const DealRecord::Entry& move) {
+  text_.resize(body_);
+  appendMove(text_, move);
+  sum_ = extend(sum_, std::string_view(text_).substr(body_));
+  body_ = text_.size();
+  ++moves_;
+  seal();
+}
+
+void Writer::seal() {
+  appendNumber(text_, moves_);
+  const uint64_t sum = extend(sum_, std::string_view(text_).substr(body_));
+  text_ += " #";
+  appendHex(text_, sum);
 }
 
 std::optional<DealRecord> decode(std::string_view text, std::string* why) {
@@ -158,20 +175,29 @@ std::optional<DealRecord> decode(std::string_view text, std::string* why) {
   head.next();
   int version = 0;
   if (!head.number(version)) return fail(why, "damaged: no version"), std::nullopt;
-  if (version != DealRecord::kVersion && version != 1)
+  if (version < 1 || version > DealRecord::kVersion)
     return fail(why, "another version " + std::to_string(version)), std::nullopt;
   if (mark == std::string_view::npos || text.substr(mark + 2) != hex(checksum(text.substr(0, mark))))
     return fail(why, "damaged: the check sum does not match"), std::nullopt;
   DealRecord r;
   int joker = 0;
   std::size_t count = 0;
-  Words w(text.substr(0, mark));
+  std::string_view body = text.substr(0, mark);
+  // Versions 1 and 2 count the moves ahead of them, version 3 after them.
+  const bool countAhead = version < 3;
+  bool ok = true;
+  if (!countAhead) {
+    const std::size_t last = body.rfind(' ');
+    ok = Words(body.substr(last + 1)).number(count);
+    body = body.substr(0, last);
+  }
+  Words w(body);
   w.next();
   w.next();
-  bool ok = w.number(r.deckCount) && w.number(joker) && w.number(r.gameMode) && w.number(r.stake) &&
-            w.number(r.dealer) && (version == 1 || w.number(r.botLevel));
+  ok = ok && w.number(r.deckCount) && w.number(joker) && w.number(r.gameMode) && w.number(r.stake) &&
+       w.number(r.dealer) && (version == 1 || w.number(r.botLevel));
   for (uint64_t& v : r.random) ok = ok && w.number(v, 16);
-  ok = ok && w.number(count) && count <= 128;
+  ok = ok && (!countAhead || w.number(count)) && count <= 128;
   if (!ok || (joker != 0 && joker != 1)) return fail(why, "damaged: the table"), std::nullopt;
   r.hasJoker = joker == 1;
   for (std::size_t i = 0; i < count; ++i) {

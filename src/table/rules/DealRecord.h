@@ -9,7 +9,8 @@
 //
 // The text is one line of words with a check sum at its end; a record of
 // another version, a damaged one or one that breaks a rule of the table is
-// refused with the reason.
+// refused with the reason. The moves' count follows the moves, so the text
+// and its check sum grow by one word per move (`DealRecordText::Writer`).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,8 +22,9 @@
 
 struct DealRecord {
   // Version 2 adds the computer players' level; a version 1 record (without
-  // it) is read as one of classic players.
-  static constexpr int kVersion = 2;
+  // it) is read as one of classic players. Version 3 puts the moves' count
+  // after the moves (versions 1 and 2 have it before them).
+  static constexpr int kVersion = 3;
 
   enum class Kind : char {
     Play = 'p',       // a seat played the card
@@ -54,6 +56,29 @@ struct DealRecord {
 namespace DealRecordText {
 
 std::string encode(const DealRecord& record);
+
+// The text of a record that grows by one move at a time, kept ready to store:
+// adding a move appends its word and extends the check sum, whatever the
+// number of moves before it.
+class Writer {
+ public:
+  // Begins with the text of `record`, its moves included.
+  void start(const DealRecord& record);
+  void add(const DealRecord::Entry& move);
+  // The whole text of the record so far, as encode() writes it.
+  std::string_view text() const { return text_; }
+
+ private:
+  // Writes the count and the check sum after the moves.
+  void seal();
+
+  std::string text_;
+  // The head and the moves: text_ up to the count.
+  std::size_t body_ = 0;
+  // The check sum's state over the body.
+  uint64_t sum_ = 0;
+  std::size_t moves_ = 0;
+};
 // The record in `text`, or nothing with `why` saying what is wrong with it
 // ("another version 7", "damaged: ...", "...").
 std::optional<DealRecord> decode(std::string_view text, std::string* why);

@@ -44,15 +44,8 @@ TEST(DealRecordTest, TheTextReadsBackAsWritten) {
   EXPECT_EQ(DealRecordText::decode(DealRecordText::encode(expert), &why)->botLevel, 1) << why;
 }
 
-// A record of the first version has no level of the computer players: its
-// deal was one of classic players.
-TEST(DealRecordTest, AFirstVersionRecordIsOneOfClassicPlayers) {
-  std::string text = DealRecordText::encode(sample());
-  text = text.substr(0, text.rfind(" #"));
-  // "deal 2 3 1 0 750 6 0 ..." -> "deal 1 3 1 0 750 6 ...": no level word.
-  const std::string head = "deal 2 3 1 0 750 6 0 ";
-  ASSERT_EQ(text.substr(0, head.size()), head);
-  text = "deal 1 3 1 0 750 6 " + text.substr(head.size());
+// `text` with the check sum its writer puts after it.
+std::string sealed(const std::string& text) {
   uint64_t h = 0xcbf29ce484222325ull;
   for (unsigned char c : text) {
     h ^= c;
@@ -60,11 +53,72 @@ TEST(DealRecordTest, AFirstVersionRecordIsOneOfClassicPlayers) {
   }
   char sum[17];
   std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(h));
-  std::string why;
-  const std::optional<DealRecord> back = DealRecordText::decode(text + " #" + sum, &why);
-  ASSERT_TRUE(back.has_value()) << why;
-  EXPECT_EQ(back->botLevel, 0);
-  EXPECT_EQ(back->moves, sample().moves);
+  return text + " #" + sum;
+}
+
+constexpr const char* kRandomWords =
+    "0000000000000001 ffffffffffffffff 000000000000002a 8000000000000000";
+
+// Records stored by older versions still read: the moves' count comes ahead
+// of the moves, and a first-version record has no level of the computer
+// players (its deal was one of classic players).
+TEST(DealRecordTest, OlderVersionsStillRead) {
+  const std::string moves = " 4 h1:2:10 p2:0:0 c6:0:0 p6:-1:-1";
+  const struct {
+    std::string text;
+    int32_t botLevel;
+  } cases[] = {
+      {"deal 1 3 1 0 750 6 " + std::string(kRandomWords) + moves, 0},
+      {"deal 2 3 1 0 750 6 0 " + std::string(kRandomWords) + moves, 0},
+      {"deal 2 3 1 0 750 6 1 " + std::string(kRandomWords) + moves, 1},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    const std::optional<DealRecord> back = DealRecordText::decode(sealed(c.text), &why);
+    ASSERT_TRUE(back.has_value()) << c.text << ": " << why;
+    DealRecord expected = sample();
+    expected.botLevel = c.botLevel;
+    EXPECT_EQ(DealRecordText::encode(*back), DealRecordText::encode(expected)) << c.text;
+  }
+}
+
+// The text kept as moves are added one at a time is the text of the whole
+// record at every move, from an empty deal and from a resumed one.
+TEST(DealRecordTest, TheGrowingTextIsTheWholeRecordsText) {
+  const DealRecord whole = sample();
+  for (std::size_t resumedAt : {std::size_t(0), std::size_t(2)}) {
+    DealRecord r = whole;
+    r.moves.resize(resumedAt);
+    DealRecordText::Writer writer;
+    writer.start(r);
+    EXPECT_EQ(writer.text(), DealRecordText::encode(r));
+    for (std::size_t i = resumedAt; i < whole.moves.size(); ++i) {
+      r.moves.push_back(whole.moves[i]);
+      writer.add(whole.moves[i]);
+      ASSERT_EQ(writer.text(), DealRecordText::encode(r)) << "move " << i + 1;
+      std::string why;
+      const std::optional<DealRecord> back = DealRecordText::decode(writer.text(), &why);
+      ASSERT_TRUE(back.has_value()) << why;
+      EXPECT_EQ(back->moves, r.moves);
+    }
+  }
+}
+
+// Any one character changed, and any cut, is refused.
+TEST(DealRecordTest, DamageAnywhereIsRefused) {
+  const std::string good = DealRecordText::encode(sample());
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    for (const char other : {'0', '9', 'p', ' ', '#'}) {
+      if (good[at] == other) continue;
+      std::string bad = good;
+      bad[at] = other;
+      std::string why;
+      EXPECT_FALSE(DealRecordText::decode(bad, &why).has_value()) << bad;
+      EXPECT_FALSE(why.empty()) << bad;
+    }
+    std::string why;
+    EXPECT_FALSE(DealRecordText::decode(good.substr(0, at), &why).has_value()) << good.substr(0, at);
+  }
 }
 
 TEST(DealRecordTest, RefusesOtherVersionsDamageAndRecordsAgainstTheTable) {
@@ -81,14 +135,23 @@ TEST(DealRecordTest, RefusesOtherVersionsDamageAndRecordsAgainstTheTable) {
   DealRecord stake = sample();
   stake.stake = 0;
   std::string version = good;
-  version.replace(0, 6, "deal 3");
+  version.replace(0, 6, "deal 4");
+  // The count after the moves, one more or one less than the moves.
+  std::string body = good.substr(0, good.rfind(" #"));
+  body = body.substr(0, body.rfind(' '));
   std::string flipped = good;
   flipped[20] = flipped[20] == 'a' ? 'b' : 'a';
   const struct {
     std::string text;
     std::string why;
   } cases[] = {
-      {version, "another version 3"},
+      {version, "another version 4"},
+      {sealed("deal 0" + good.substr(6, good.rfind(" #") - 6)), "another version 0"},
+      {sealed(body + " 5"), "damaged: move 5"},
+      {sealed(body + " 3"), "damaged: words after the moves"},
+      {sealed(body + " x"), "damaged: the table"},
+      {sealed("deal 2 3 1 0 750 6 0 " + std::string(kRandomWords) + " 1 p2:0:0 p3:0:0"),
+       "damaged: words after the moves"},
       {flipped, "damaged: the check sum does not match"},
       {good.substr(0, good.size() - 3), "damaged: the check sum does not match"},
       {"", "damaged: not a deal record"},
