@@ -1,6 +1,7 @@
 #include "bots/Bot.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "bots/BotHelper.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "shell/TableChoice.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
+#include "table/DealJournal.h"
 #include "table/Dealer.h"
 #include "table/TableLinks.h"
 #include "table/TableSight.h"
@@ -99,12 +101,31 @@ Card* Bot::apply(const bots::BotDecision& d, const HandView& hand) {
   if (board && d.declaredHakam != 0 && board->Hakam == 0) {
     board->Hakam = d.declaredHakam;
     board->trumpFixedBy(playerId);
+    calledTrump_ = true;
     if (TableTrace* trace = TableTrace::sink())
       trace->trumpFixed(board->handsPlayed + 1, playerId, board->Hakam, TableTrace::TrumpHow::Declare, 0);
     board->StartSequence(board->ShowHakam());
   }
   if (d.handIndex < 0 || d.handIndex >= int(hand.size)) return nullptr;
   return hand.cards[std::size_t(d.handIndex)];
+}
+
+Card* Bot::heldToRecord(Card* chosen) {
+  const DealJournal* journal = DealJournal::instance;
+  const std::optional<CardValue> want = journal ? journal->recordedPlay(playerId) : std::nullopt;
+  if (!want || (chosen && *chosen->CV == *want) || want->Suit < 0 || want->Suit >= int(handCards.size()))
+    return chosen;
+  for (Card* c : handCards[std::size_t(want->Suit)]) {
+    if (!(*c->CV == *want)) continue;
+    // The choice made now saw the table at another moment of the frames
+    // than the deal did (a card still flying back, a joker's power): the
+    // record holds what the deal played.
+    engine::Log::Write("Deal replay: seat " + std::to_string(playerId) + " plays the card of the record");
+    BoardManager* board = BoardManager::instance;
+    if (calledTrump_ && board && !c->isJoker()) board->Hakam = c->CV->Suit;
+    return c;
+  }
+  return chosen;
 }
 
 Card* Bot::firstCard() const {
@@ -137,6 +158,7 @@ Card* Bot::ChooseCard() {
 engine::Sequence Bot::turnHandler() {
   if (turnStatus) turnStatus->SetActive(true);
   isPlayed = false;
+  calledTrump_ = false;
   choiceLog_.clear();
   choiceStrategy_ = "";
   if (expert()) {
@@ -192,7 +214,9 @@ engine::Sequence Bot::ThrowHakamCard() {
 }
 
 void Bot::OnCardChoose(Card* g) {
-  if (!g || !isMyTurn()) return;
+  if (!isMyTurn()) return;
+  g = heldToRecord(g);
+  if (!g) return;
   BoardManager* board = BoardManager::instance;  // isMyTurn has checked it
   if (TableTrace* trace = TableTrace::sink())
     trace->cardPlayed(board->handsPlayed + 1, playerId, *g->CV, choiceStrategy_, choiceLog_);
@@ -392,6 +416,7 @@ engine::Sequence Bot::ExpertHide() {
 
 void Bot::playExpertCard(Card* card) {
   ask_.reset();
+  if (isMyTurn()) card = heldToRecord(card);
   if (!card) {
     // No answer names a card of the hand: the turn must still produce one.
     static constexpr const char* kNoAnswerLine = "No expert card: playing the first card of the hand";

@@ -77,6 +77,9 @@ class Bot : public TableSeat {
   // Asks for the hidden card to be turned over and answers 3 s later.
   void requestOpening();
   Card* firstCard() const;
+  // While a stored deal is replayed: the card the record has this seat play
+  // when `chosen` is another and the hand holds it, else `chosen`.
+  Card* heldToRecord(Card* chosen);
 
   engine::Sequence ExpertPlay();
   engine::Sequence ExpertHide();
@@ -95,6 +98,8 @@ class Bot : public TableSeat {
   // Expert: the question out, and the trump call this seat owes (katte).
   std::shared_ptr<ExpertAsk> ask_;
   bool owesHakam_ = false;
+  // This turn's decision fixed the trump (katte call).
+  bool calledTrump_ = false;
   // While a trace listens: the lines the choices of the current turn wrote
   // and the strategy that picked its card.
   std::vector<std::string> choiceLog_;

@@ -13,6 +13,7 @@
 #include "services/Admanager.h"
 #include "shell/SoundManager.h"
 #include "table/Card.h"
+#include "table/DealJournal.h"
 #include "table/Dealer.h"
 #include "table/HakamManager.h"
 #include "table/Player.h"
@@ -97,6 +98,7 @@ engine::Sequence BoardManager::TurnHandler() {
 }
 
 engine::Sequence BoardManager::EvaluateTrick() {
+  if (Dealer::hasJoker && DealJournal::instance) DealJournal::instance->settleTrick(currentTrick, Hakam);
   const int winner = getTrickWinner();
   if (engine::Log::HasReceivers()) engine::Log::Write("Trick Winner :" + std::to_string(winner));
   if (TableTrace* trace = TableTrace::sink()) trace->trickEvaluated(handsPlayed + 1, winner, currentTrick);

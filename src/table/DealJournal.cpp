@@ -14,6 +14,7 @@
 #include "table/Dealer.h"
 #include "table/Player.h"
 #include "table/TableTrace.h"
+#include "table/rules/TrickRules.h"
 
 namespace {
 
@@ -194,6 +195,25 @@ void DealJournal::moved(DealRecord::Entry entry) {
     replaying_ = false;
     engine::Log::Write("Deal resumed after " + std::to_string(cursor_) + " moves");
   }
+}
+
+std::optional<CardValue> DealJournal::recordedPlay(int seat) const {
+  if (!replaying_ || cursor_ >= record_.moves.size()) return std::nullopt;
+  const DealRecord::Entry& next = record_.moves[cursor_];
+  if (next.kind != DealRecord::Kind::Play || next.seat != seat) return std::nullopt;
+  return next.card;
+}
+
+void DealJournal::settleTrick(std::span<Move> trick, int hakam) {
+  if (!replaying_ || cursor_ >= record_.moves.size()) return;
+  const DealRecord::Entry& next = record_.moves[cursor_];
+  if (next.kind != DealRecord::Kind::Play) return;
+  if (TrickRules::getTrickWinner(trick, hakam, true) == next.seat) return;
+  // Left as it is when no setting of its jokers gives it to that seat: the
+  // next move then tells what broke.
+  if (TrickRules::settleJokers(trick, hakam, next.seat))
+    engine::Log::Write("Deal replay: the jokers of the trick are set as the record has them (seat " +
+                       std::to_string(next.seat) + " takes it)");
 }
 
 void DealJournal::decided() {

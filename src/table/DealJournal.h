@@ -22,10 +22,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "table/rules/CardValue.h"
 #include "table/rules/DealRecord.h"
 
 class DealJournal final : public engine::Component {
@@ -61,6 +63,17 @@ class DealJournal final : public engine::Component {
   static void TakeStake(int32_t bet);
   // The player leaves through the quit prompt: the deal is not offered again.
   void Abandon();
+
+  // While replaying: the trick about to be taken goes to the seat the record
+  // has leading the next one. Whether a joker played near the trump's
+  // declaration still had its power when the trick was taken depends on how
+  // the frames fell, which a replay does not repeat: its jokers are set as
+  // the record shows them.
+  void settleTrick(std::span<Move> trick, int hakam);
+
+  // While replaying: the card the record has `seat` play next, if its next
+  // move is that seat's card.
+  std::optional<CardValue> recordedPlay(int seat) const;
 
   // Replaying a stored record (the engine is catching up).
   bool replaying() const { return replaying_; }

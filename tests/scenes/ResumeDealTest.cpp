@@ -3,11 +3,13 @@
 // its stake is taken once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Settings.h"
 #include "progress/UserPrefs.h"
@@ -30,6 +32,8 @@ struct Cut {
   // The computer players; the finishing run starts classic and takes the
   // level from the record.
   Enums::BotLevel bots = Enums::BotLevel::Classic;
+  // How the first run's frames fall (the finishing run catches up on its own).
+  FrameTiming frames = FrameTiming::Steady;
 };
 
 struct Taken {
@@ -71,6 +75,7 @@ std::optional<std::string> stored(engine::SettingsStore& store, const char* key)
 Played playThrough(const Cut& c) {
   auto store = std::make_shared<engine::MemorySettingsStore>();
   SimulationConfig config = tableOf(c, store, 10000);
+  config.frames = c.frames;
   std::ostringstream trace;
   config.trace = &trace;
   Played out;
@@ -106,6 +111,7 @@ Played resume(const Cut& c, const Taken& at) {
   std::ostringstream trace;
   config.trace = &trace;
   config.beforeFrame = [] {};  // watched, as the first run
+  config.onError = [](const std::string& what) { ADD_FAILURE() << what; };
   const std::optional<DealRecord> record = DealRecordText::decode(at.record, nullptr);
   EXPECT_TRUE(record.has_value());
   Played out;
@@ -144,6 +150,59 @@ TEST_P(ResumeDealTest, FinishedFromItsRecordTheDealPlaysOnAsItWouldHave) {
   // The pot holds every seat's stake, taken once, when the deal began.
   const int seats = DealRecordText::decode(whole.cut->record, nullptr)->seats();
   EXPECT_EQ(resumed.pot, LocalizationManager::Number(int64_t(whole.cut->stake) * seats));
+}
+
+// Who played which card and who took each trick, up to the `plays`-th card
+// played (the computer players' reasons and a joker's look aside).
+std::vector<std::string> playsAndTricks(const std::string& trace, int plays) {
+  static const std::regex play("^\\{\"type\":\"play\",(\"trick\":[0-9]+,\"seat\":[0-9]+,\"card\":\\[[-0-9,]+\\])");
+  static const std::regex trick("^\\{\"type\":\"trick\",(\"trick\":[0-9]+,\"winner\":[0-9]+)");
+  std::istringstream in(trace);
+  std::vector<std::string> out;
+  std::string line;
+  std::smatch m;
+  while (plays > 0 && std::getline(in, line)) {
+    if (std::regex_search(line, m, play)) {
+      --plays;
+      out.push_back("play " + m[1].str());
+    } else if (std::regex_search(line, m, trick)) {
+      out.push_back("trick " + m[1].str());
+    }
+  }
+  return out;
+}
+
+// Long, uneven frames decide whether a joker played near the trump's
+// declaration still had its power when the trick was taken; the replay,
+// which steps its own frames, must give every trick to the seat that took
+// it. Every deal is cut at its last record, so each trick of it is replayed.
+TEST(ResumeDealAfterUnevenFrames, EveryReplayedTrickGoesToTheSeatThatTookIt) {
+  int replayed = 0;
+  for (const int packs : {2, 3, 4})
+    for (const Enums::GameMode mode : {Enums::GameMode::Katte, Enums::GameMode::Hide})
+      for (uint64_t seed = 1; seed <= 300; ++seed) {
+        const Cut c{packs, true, mode, seed * 1009, kEveryMove, Enums::BotLevel::Classic, FrameTiming::Irregular};
+        SCOPED_TRACE("packs " + std::to_string(packs) + (mode == Enums::GameMode::Hide ? " hide" : " katte") +
+                     " seed " + std::to_string(c.seed));
+        const Played whole = playThrough(c);
+        ASSERT_EQ(whole.errors, 0);
+        ASSERT_TRUE(whole.cut.has_value());
+        const std::optional<DealRecord> record = DealRecordText::decode(whole.cut->record, nullptr);
+        ASSERT_TRUE(record.has_value());
+        const int plays = int(std::count_if(record->moves.begin(), record->moves.end(), [](const auto& m) {
+          return m.kind == DealRecord::Kind::Play;
+        }));
+        const Played resumed = resume(c, *whole.cut);
+        EXPECT_EQ(resumed.errors, 0);
+        const std::vector<std::string> want = playsAndTricks(whole.trace, plays);
+        const std::vector<std::string> got = playsAndTricks(resumed.trace, plays);
+        const auto [w, g] = std::mismatch(want.begin(), want.end(), got.begin(), got.end());
+        EXPECT_TRUE(w == want.end() && g == got.end())
+            << "first difference after " << (w - want.begin()) << " lines:\n  played:  "
+            << (w == want.end() ? "(end)" : *w) << "\n  replayed: " << (g == got.end() ? "(end)" : *g);
+        ++replayed;
+      }
+  EXPECT_EQ(replayed, 72);
 }
 
 INSTANTIATE_TEST_SUITE_P(

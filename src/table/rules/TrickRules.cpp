@@ -1,5 +1,7 @@
 #include "table/rules/TrickRules.h"
 
+#include <vector>
+
 namespace TrickRules {
 
 int winnerIndex(std::span<const Move> trick, int hakam, bool hasJoker) {
@@ -55,6 +57,32 @@ bool containsMindi(std::span<const Move> trick) {
 void ignoreJokers(std::span<Move> trick) {
   for (Move& m : trick)
     if (m.CV->isJoker()) *m.CV = CardValue(-1, -1);
+}
+
+bool settleJokers(std::span<Move> trick, int hakam, int takerSeat) {
+  const auto isDead = [](const CardValue& c) { return c.Suit == -1 && c.Rank == -1; };
+  std::vector<CardValue*> jokers;
+  std::vector<CardValue> before;
+  int dead = 0;
+  for (Move& m : trick)
+    if (m.CV->isJoker() || isDead(*m.CV)) {
+      jokers.push_back(m.CV);
+      before.push_back(*m.CV);
+      dead += isDead(*m.CV) ? 1 : 0;
+    }
+  if (getTrickWinner(trick, hakam, true) == takerSeat) return true;
+  const int count = int(jokers.size());
+  // Without a trump no joker has died.
+  const int most = hakam == 0 ? 0 : count;
+  // The k nearest to the jokers dead now first.
+  for (int step = 0; step <= count; ++step)
+    for (const int k : {dead - step, dead + step}) {
+      if (k < 0 || k > most) continue;
+      for (int i = 0; i < count; ++i) *jokers[std::size_t(i)] = i < k ? CardValue(-1, -1) : CardValue(0, 0);
+      if (getTrickWinner(trick, hakam, true) == takerSeat) return true;
+    }
+  for (int i = 0; i < count; ++i) *jokers[std::size_t(i)] = before[std::size_t(i)];
+  return false;
 }
 
 }  // namespace TrickRules

@@ -31,4 +31,12 @@ bool containsMindi(std::span<const Move> trick);
 // joker comes (or another dead joker, which, played later, is the one kept).
 void ignoreJokers(std::span<Move> trick);
 
+// Sets the jokers of `trick` as they stood when `takerSeat` took it: the
+// first k of them neutralised (played before the declaration reached the
+// trick), the rest live, for the k nearest to the trick as it stands that
+// gives the trick to that seat (none die while no trump is fixed). True at
+// once when the trick is that seat's as it stands; false, with the trick
+// left as it was, when no such k gives it to that seat.
+bool settleJokers(std::span<Move> trick, int hakam, int takerSeat);
+
 }  // namespace TrickRules

@@ -110,6 +110,51 @@ TEST(TrickWinner, NeutralisingReachesEveryHolderOfTheCard) {
   EXPECT_EQ(*remaining[0].front(), CardValue(-1, -1));
 }
 
+// A replay sets the trick's jokers as they stood when the recorded seat took
+// it: those played before the declaration dead, the later ones live.
+TEST(TrickSettle, JokersAreSetSoThatTheRecordedSeatTakesTheTrick) {
+  struct Case {
+    const char* name;
+    std::vector<Played> trick;
+    int hakam;
+    int taker;
+    bool settles;
+    std::vector<CardValue> jokersAfter;  // the jokers, in trick order
+  };
+  const CardValue live(0, 0), dead(-1, -1);
+  const std::vector<Case> cases = {
+      // The declaration by the trick's last card came before the trick was taken.
+      {"LiveJokerDiesForTheTrump", {{C, 5, 1}, {0, 0, 2}, {C, 9, 3}, {D, 11, 4}}, D, 4, true, {dead}},
+      // The trick was taken before the declaration reached it.
+      {"DeadJokerComesBackToLife", {{C, 5, 1}, {-1, -1, 2}, {C, 9, 3}, {D, 11, 4}}, D, 2, true, {live}},
+      // Already the recorded seat's: nothing changes.
+      {"AlreadyTheTakersTrick", {{C, 5, 1}, {0, 0, 2}, {C, 9, 3}, {D, 11, 4}}, D, 2, true, {live}},
+      // Two jokers: the one played after the declaration took the trick.
+      {"TheLaterLiveJokerTakesAsItStands", {{0, 0, 1}, {D, 3, 2}, {0, 0, 3}, {C, 9, 4}}, D, 3, true, {live, live}},
+      {"TheEarlierJokerDiesAndTheLaterTakes", {{0, 0, 1}, {D, 3, 2}, {-1, -1, 3}, {C, 9, 4}}, D, 3, true,
+       {dead, live}},
+      {"BothDieForTheTrump", {{0, 0, 1}, {D, 3, 2}, {0, 0, 3}, {C, 9, 4}}, D, 2, true, {dead, dead}},
+      // No trump yet: no joker can have died, so seat 4 cannot take it.
+      {"NoTrumpNoDeadJoker", {{C, 5, 1}, {0, 0, 2}, {C, 9, 3}, {C, 11, 4}}, 0, 4, false, {live}},
+      // Seat 3 could take it in no setting: the trick stays as it was.
+      {"ImpossibleTakerLeavesTheTrick", {{C, 5, 1}, {-1, -1, 2}, {C, 4, 3}, {D, 11, 4}}, D, 3, false, {dead}},
+      {"NoJokerNoChange", {{C, 5, 1}, {C, 9, 2}}, D, 1, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Trick t;
+    for (const Played& p : c.trick) t.add(p);
+    EXPECT_EQ(TrickRules::settleJokers(t.moves, c.hakam, c.taker), c.settles);
+    if (c.settles) {
+      EXPECT_EQ(TrickRules::getTrickWinner(t.moves, c.hakam, true), c.taker);
+    }
+    std::vector<CardValue> jokers;
+    for (std::size_t i = 0; i < t.cards.size(); ++i)
+      if (c.trick[i].rank <= 0) jokers.push_back(t.cards[i]);
+    EXPECT_EQ(jokers, c.jokersAfter);
+  }
+}
+
 TEST(TrickMindi, AnyTenOfAnySuitCounts) {
   EXPECT_FALSE(TrickRules::containsMindi({}));
   EXPECT_FALSE(TrickRules::containsMindi(Trick({{S, 11, 1}, {S, 9, 2}, {0, 0, 3}}).moves));
