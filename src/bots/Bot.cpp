@@ -215,6 +215,10 @@ engine::Sequence Bot::ThrowHakamCard() {
 
 void Bot::OnCardChoose(Card* g) {
   if (!isMyTurn()) return;
+  if (DealJournal::AwaitsReturn()) {
+    StartSequence(afterReturn([this, g] { OnCardChoose(g); }));
+    return;
+  }
   g = heldToRecord(g);
   if (!g) return;
   BoardManager* board = BoardManager::instance;  // isMyTurn has checked it
@@ -316,6 +320,7 @@ engine::Sequence Bot::animateHiddenCardOpen() {
   Card* card = g->GetComponent<Card>();
   BoardManager* board = BoardManager::instance;  // OpenHiddenCard has checked it
   co_await board->PresentHiddenCard(g, {1.5f, 1.5f, 0.0f}, 1.2f);
+  if (DealJournal::HoldsReturn()) co_await engine::WaitUntil([] { return !DealJournal::HoldsReturn(); });
   g->SetParent(handTransform, false);
   g->localRotation = engine::Quat::identity();
   g->localScale = engine::Vec3::one();
@@ -414,8 +419,17 @@ engine::Sequence Bot::ExpertHide() {
   ask_.reset();
 }
 
+engine::Sequence Bot::afterReturn(std::function<void()> play) {
+  co_await engine::WaitUntil([] { return !DealJournal::AwaitsReturn(); });
+  play();
+}
+
 void Bot::playExpertCard(Card* card) {
   ask_.reset();
+  if (isMyTurn() && DealJournal::AwaitsReturn()) {
+    StartSequence(afterReturn([this, card] { playExpertCard(card); }));
+    return;
+  }
   if (isMyTurn()) card = heldToRecord(card);
   if (!card) {
     // No answer names a card of the hand: the turn must still produce one.

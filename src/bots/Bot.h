@@ -5,6 +5,7 @@
 // declaration (hiding a card, turning it over, answering the reveal).
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -80,6 +81,9 @@ class Bot : public TableSeat {
   // While a stored deal is replayed: the card the record has this seat play
   // when `chosen` is another and the hand holds it, else `chosen`.
   Card* heldToRecord(Card* chosen);
+  // Plays once the replay has brought the hidden card back, as the record
+  // has it before this seat's card.
+  engine::Sequence afterReturn(std::function<void()> play);
 
   engine::Sequence ExpertPlay();
   engine::Sequence ExpertHide();

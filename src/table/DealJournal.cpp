@@ -61,6 +61,7 @@ class DealJournal::Sink final : public TableTrace {
     if (next_) next_->trumpFixed(trick, seat, suit, how, hider);
   }
   void hiddenCardReturned(int seat, const CardValue& card) override {
+    journal_.moved({DealRecord::Kind::Return, seat, card});
     if (next_) next_->hiddenCardReturned(seat, card);
   }
   void trickEvaluated(int trick, int winner, std::span<const Move> moves) override {
@@ -197,6 +198,17 @@ void DealJournal::moved(DealRecord::Entry entry) {
   }
 }
 
+bool DealJournal::HoldsReturn() {
+  const DealJournal* j = instance;
+  if (!j || !j->replaying_ || !j->record_.returnsRecorded) return false;
+  return j->record_.moves[j->cursor_].kind != DealRecord::Kind::Return;
+}
+
+bool DealJournal::AwaitsReturn() {
+  const DealJournal* j = instance;
+  return j && j->replaying_ && j->record_.moves[j->cursor_].kind == DealRecord::Kind::Return;
+}
+
 std::optional<CardValue> DealJournal::recordedPlay(int seat) const {
   if (!replaying_ || cursor_ >= record_.moves.size()) return std::nullopt;
   const DealRecord::Entry& next = record_.moves[cursor_];
@@ -205,9 +217,12 @@ std::optional<CardValue> DealJournal::recordedPlay(int seat) const {
 }
 
 void DealJournal::settleTrick(std::span<Move> trick, int hakam) {
-  if (!replaying_ || cursor_ >= record_.moves.size()) return;
-  const DealRecord::Entry& next = record_.moves[cursor_];
-  if (next.kind != DealRecord::Kind::Play) return;
+  if (!replaying_) return;
+  // The hidden card's return may come between the trick and the next lead.
+  std::size_t at = cursor_;
+  while (at < record_.moves.size() && record_.moves[at].kind == DealRecord::Kind::Return) ++at;
+  if (at >= record_.moves.size() || record_.moves[at].kind != DealRecord::Kind::Play) return;
+  const DealRecord::Entry& next = record_.moves[at];
   if (TrickRules::getTrickWinner(trick, hakam, true) == next.seat) return;
   // Left as it is when no setting of its jokers gives it to that seat: the
   // next move then tells what broke.
@@ -251,7 +266,8 @@ void DealJournal::driveHuman() {
   const bool hiding = p->hideCard;
   if (p->isPlayed && !hiding) return;
   const DealRecord::Entry& next = record_.moves[cursor_];
-  if (next.seat != p->playerId) return;  // a computer seat's move comes first
+  // A computer seat's move, or the hidden card's return, comes first.
+  if (next.seat != p->playerId || next.kind == DealRecord::Kind::Return) return;
   const DealRecord::Kind want = hiding ? DealRecord::Kind::HideClick : DealRecord::Kind::Play;
   if (next.kind != want) {
     fail("move " + std::to_string(cursor_ + 1) + " is the " + cardWords(next) + ", the seat is to " +

@@ -75,6 +75,13 @@ class DealJournal final : public engine::Component {
   // move is that seat's card.
   std::optional<CardValue> recordedPlay(int seat) const;
 
+  // While replaying: the hidden card must not come back to its hider's hand
+  // yet (the record has moves before its return), or a seat must not act
+  // yet (the record has the return first). The card's flight takes game
+  // time that the replay's frames divide otherwise than the deal's did.
+  static bool HoldsReturn();
+  static bool AwaitsReturn();
+
   // Replaying a stored record (the engine is catching up).
   bool replaying() const { return replaying_; }
   // The table replays a stored deal whose stake is in the pot already.

@@ -14,6 +14,7 @@
 #include "shell/SoundManager.h"
 #include "table/BoardManager.h"
 #include "table/Card.h"
+#include "table/DealJournal.h"
 #include "table/Dealer.h"
 #include "table/SeatRecord.h"
 #include "table/TableLinks.h"
@@ -319,6 +320,7 @@ engine::Sequence Player::animateHiddenCardOpen() {
   co_await board->PresentHiddenCard(g, {1.5f, 1.5f, 1.0f}, 1.1f);
   g->localScale = engine::Vec3::one();
   co_await anim->TranslateTo(g, handTransform->position(), 0.5f, Anim::MoveType::Time);
+  if (DealJournal::HoldsReturn()) co_await engine::WaitUntil([] { return !DealJournal::HoldsReturn(); });
   g->SetParent(handTransform, false);
   g->localPosition = engine::Vec3::zero();
   card->setPlayable(true);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "progress/UserPrefs.h"
 #include "scenes/Simulation.h"
@@ -97,6 +98,12 @@ Played playThrough(const Cut& c) {
   return out;
 }
 
+// How often a replay held the table to its record.
+struct {
+  int jokers = 0;
+  int cards = 0;
+} replayHolds;
+
 // The deal finished from the record taken at the cut, on a store that holds
 // what the cut left.
 Played resume(const Cut& c, const Taken& at) {
@@ -112,6 +119,11 @@ Played resume(const Cut& c, const Taken& at) {
   config.trace = &trace;
   config.beforeFrame = [] {};  // watched, as the first run
   config.onError = [](const std::string& what) { ADD_FAILURE() << what; };
+  const int listener = engine::Log::AddListener([](std::string_view line) {
+    if (line.starts_with("Deal replay: the jokers")) ++replayHolds.jokers;
+    if (line.starts_with("Deal replay: seat")) ++replayHolds.cards;
+    if (line.starts_with("Deal record dropped")) ADD_FAILURE() << line;
+  });
   const std::optional<DealRecord> record = DealRecordText::decode(at.record, nullptr);
   EXPECT_TRUE(record.has_value());
   Played out;
@@ -119,6 +131,7 @@ Played resume(const Cut& c, const Taken& at) {
   Simulation sim(config);
   DealJournal::PrepareResume(*record);
   sim.playDeal();
+  engine::Log::RemoveListener(listener);
   out.trace = trace.str();
   out.coins = UserPrefs::Coins;
   out.errors = sim.summary().errors;
@@ -177,10 +190,11 @@ std::vector<std::string> playsAndTricks(const std::string& trace, int plays) {
 // which steps its own frames, must give every trick to the seat that took
 // it. Every deal is cut at its last record, so each trick of it is replayed.
 TEST(ResumeDealAfterUnevenFrames, EveryReplayedTrickGoesToTheSeatThatTookIt) {
+  replayHolds = {};
   int replayed = 0;
   for (const int packs : {2, 3, 4})
     for (const Enums::GameMode mode : {Enums::GameMode::Katte, Enums::GameMode::Hide})
-      for (uint64_t seed = 1; seed <= 300; ++seed) {
+      for (uint64_t seed = 1; seed <= 60; ++seed) {
         const Cut c{packs, true, mode, seed * 1009, kEveryMove, Enums::BotLevel::Classic, FrameTiming::Irregular};
         SCOPED_TRACE("packs " + std::to_string(packs) + (mode == Enums::GameMode::Hide ? " hide" : " katte") +
                      " seed " + std::to_string(c.seed));
@@ -202,7 +216,10 @@ TEST(ResumeDealAfterUnevenFrames, EveryReplayedTrickGoesToTheSeatThatTookIt) {
             << (w == want.end() ? "(end)" : *w) << "\n  replayed: " << (g == got.end() ? "(end)" : *g);
         ++replayed;
       }
-  EXPECT_EQ(replayed, 72);
+  EXPECT_EQ(replayed, 360);
+  // Both holds were needed somewhere in these deals.
+  EXPECT_GT(replayHolds.jokers, 0);
+  EXPECT_GT(replayHolds.cards, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -92,8 +92,8 @@ bool checkRules(const DealRecord& r, std::string* why) {
   if (r.botLevel != 0 && r.botLevel != 1) return fail(why, "computer players " + std::to_string(r.botLevel));
   const int32_t n = r.seats();
   if (r.dealer < 0 || r.dealer > 8) return fail(why, "dealer " + std::to_string(r.dealer));
-  // 13 cards a seat, and a hidden card at most.
-  if (r.moves.size() > std::size_t(13 * n + 2)) return fail(why, std::to_string(r.moves.size()) + " moves");
+  // 13 cards a seat, and a hidden card (its hide and its return) at most.
+  if (r.moves.size() > std::size_t(13 * n + 3)) return fail(why, std::to_string(r.moves.size()) + " moves");
   for (const DealRecord::Entry& e : r.moves) {
     if (e.seat < 1 || e.seat > n) return fail(why, "a move of seat " + std::to_string(e.seat));
     if (!validCard(e.card, r.hasJoker))
@@ -103,6 +103,8 @@ bool checkRules(const DealRecord& r, std::string* why) {
       return fail(why, "a hide click of a computer seat");
     if (e.kind == DealRecord::Kind::Hide && e.seat == n)
       return fail(why, "a computer hide of the human's seat");
+    if (e.kind == DealRecord::Kind::Return && !r.returnsRecorded)
+      return fail(why, "a return in a record of version 1, 2 or 3");
   }
   return true;
 }
@@ -200,12 +202,13 @@ std::optional<DealRecord> decode(std::string_view text, std::string* why) {
   ok = ok && (!countAhead || w.number(count)) && count <= 128;
   if (!ok || (joker != 0 && joker != 1)) return fail(why, "damaged: the table"), std::nullopt;
   r.hasJoker = joker == 1;
+  r.returnsRecorded = version >= 4;
   for (std::size_t i = 0; i < count; ++i) {
     const std::optional<std::string_view> word = w.next();
     DealRecord::Entry e;
     if (!word || word->size() < 6) return fail(why, "damaged: move " + std::to_string(i + 1)), std::nullopt;
     const char kind = (*word)[0];
-    if (kind != 'p' && kind != 'h' && kind != 'c')
+    if (kind != 'p' && kind != 'h' && kind != 'c' && kind != 'r')
       return fail(why, "damaged: move " + std::to_string(i + 1)), std::nullopt;
     e.kind = DealRecord::Kind(kind);
     const char* p = word->data() + 1;

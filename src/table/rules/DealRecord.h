@@ -23,13 +23,15 @@
 struct DealRecord {
   // Version 2 adds the computer players' level; a version 1 record (without
   // it) is read as one of classic players. Version 3 puts the moves' count
-  // after the moves (versions 1 and 2 have it before them).
-  static constexpr int kVersion = 3;
+  // after the moves (versions 1 and 2 have it before them). Version 4
+  // records the moment the hidden card came back to its hider's hand.
+  static constexpr int kVersion = 4;
 
   enum class Kind : char {
     Play = 'p',       // a seat played the card
     Hide = 'h',       // a computer seat laid the card face down
     HideClick = 'c',  // the human clicked the card to hide (a joker clicked hides another card)
+    Return = 'r',     // the hidden card, turned over, came back to its hider's hand
   };
   struct Entry {
     Kind kind = Kind::Play;
@@ -48,6 +50,8 @@ struct DealRecord {
   int32_t botLevel = 0;
   std::array<uint64_t, 4> random{};
   std::vector<Entry> moves;
+  // The record has the hidden card's return among its moves (version 4 on).
+  bool returnsRecorded = true;
 
   // Seats at this table: 4, 6 or 8.
   int32_t seats() const;

@@ -20,7 +20,16 @@ DealRecord sample() {
   r.moves = {{DealRecord::Kind::Hide, 1, {2, 10}},
              {DealRecord::Kind::Play, 2, {0, 0}},
              {DealRecord::Kind::HideClick, 6, {0, 0}},
-             {DealRecord::Kind::Play, 6, {-1, -1}}};
+             {DealRecord::Kind::Play, 6, {-1, -1}},
+             {DealRecord::Kind::Return, 1, {2, 10}}};
+  return r;
+}
+
+// The sample's moves but its hidden card's return (records before version 3
+// have none).
+DealRecord withoutReturn() {
+  DealRecord r = sample();
+  r.moves.pop_back();
   return r;
 }
 
@@ -38,6 +47,7 @@ TEST(DealRecordTest, TheTextReadsBackAsWritten) {
   EXPECT_EQ(back->moves, r.moves);
   EXPECT_EQ(back->seats(), 6);
   EXPECT_EQ(back->botLevel, 0);
+  EXPECT_TRUE(back->returnsRecorded);
 
   DealRecord expert = sample();
   expert.botLevel = 1;
@@ -60,8 +70,9 @@ constexpr const char* kRandomWords =
     "0000000000000001 ffffffffffffffff 000000000000002a 8000000000000000";
 
 // Records stored by older versions still read: the moves' count comes ahead
-// of the moves, and a first-version record has no level of the computer
-// players (its deal was one of classic players).
+// of the moves before version 3, a first-version record has no level of the
+// computer players (its deal was one of classic players), and none before
+// version 4 has the hidden card's return among its moves.
 TEST(DealRecordTest, OlderVersionsStillRead) {
   const std::string moves = " 4 h1:2:10 p2:0:0 c6:0:0 p6:-1:-1";
   const struct {
@@ -71,14 +82,16 @@ TEST(DealRecordTest, OlderVersionsStillRead) {
       {"deal 1 3 1 0 750 6 " + std::string(kRandomWords) + moves, 0},
       {"deal 2 3 1 0 750 6 0 " + std::string(kRandomWords) + moves, 0},
       {"deal 2 3 1 0 750 6 1 " + std::string(kRandomWords) + moves, 1},
+      {"deal 3 3 1 0 750 6 0 " + std::string(kRandomWords) + " h1:2:10 p2:0:0 c6:0:0 p6:-1:-1 4", 0},
   };
   for (const auto& c : cases) {
     std::string why;
     const std::optional<DealRecord> back = DealRecordText::decode(sealed(c.text), &why);
     ASSERT_TRUE(back.has_value()) << c.text << ": " << why;
-    DealRecord expected = sample();
+    DealRecord expected = withoutReturn();
     expected.botLevel = c.botLevel;
     EXPECT_EQ(DealRecordText::encode(*back), DealRecordText::encode(expected)) << c.text;
+    EXPECT_FALSE(back->returnsRecorded) << c.text;
   }
 }
 
@@ -135,7 +148,7 @@ TEST(DealRecordTest, RefusesOtherVersionsDamageAndRecordsAgainstTheTable) {
   DealRecord stake = sample();
   stake.stake = 0;
   std::string version = good;
-  version.replace(0, 6, "deal 4");
+  version.replace(0, 6, "deal 5");
   // The count after the moves, one more or one less than the moves.
   std::string body = good.substr(0, good.rfind(" #"));
   body = body.substr(0, body.rfind(' '));
@@ -145,13 +158,15 @@ TEST(DealRecordTest, RefusesOtherVersionsDamageAndRecordsAgainstTheTable) {
     std::string text;
     std::string why;
   } cases[] = {
-      {version, "another version 4"},
+      {version, "another version 5"},
       {sealed("deal 0" + good.substr(6, good.rfind(" #") - 6)), "another version 0"},
-      {sealed(body + " 5"), "damaged: move 5"},
-      {sealed(body + " 3"), "damaged: words after the moves"},
+      {sealed(body + " 6"), "damaged: move 6"},
+      {sealed(body + " 4"), "damaged: words after the moves"},
       {sealed(body + " x"), "damaged: the table"},
       {sealed("deal 2 3 1 0 750 6 0 " + std::string(kRandomWords) + " 1 p2:0:0 p3:0:0"),
        "damaged: words after the moves"},
+      {sealed("deal 3 3 1 0 750 6 0 " + std::string(kRandomWords) + " r1:2:10 1"),
+       "a return in a record of version 1, 2 or 3"},
       {flipped, "damaged: the check sum does not match"},
       {good.substr(0, good.size() - 3), "damaged: the check sum does not match"},
       {"", "damaged: not a deal record"},
