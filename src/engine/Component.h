@@ -32,6 +32,16 @@ namespace engine {
 class GameObject;
 class CloneMap;
 class Engine;
+class Component;
+class SceneSnapshot;
+
+// How the components of one class are copied: into a new component (a clone),
+// or in place of a component of that class, which keeps its address (a scene
+// put back as it was built).
+struct ComponentCopy {
+  std::unique_ptr<Component> (*clone)(const Component& from);
+  void (*replace)(Component& at, const Component& from);
+};
 
 class Component {
  public:
@@ -44,7 +54,7 @@ class Component {
 
   GameObject* gameObject() const { return gameObject_; }
   // Whether a clone of its object can copy it (its class is copyable).
-  bool cloneable() const { return cloneFn_ != nullptr; }
+  bool cloneable() const { return copy_ != nullptr; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
@@ -107,6 +117,7 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class SceneSnapshot;
   friend struct Sequence::FinalAwaiter;
   friend struct SequenceRuntime;
 
@@ -120,10 +131,31 @@ class Component {
   bool startUnused_ = false;
   int32_t updateSlot_ = -1;
   int32_t startSlot_ = -1;
-  std::unique_ptr<Component> (*cloneFn_)(const Component&) = nullptr;
+  const ComponentCopy* copy_ = nullptr;
   std::vector<Sequence::Handle> roots_;
   std::vector<std::pair<std::string, SequenceHandle>> invokes_;
   mutable std::shared_ptr<const Component* const> life_;
+};
+
+// A part a component owns and its copies do not share: a unique_ptr that a
+// copy starts without (a component copied before it made the part, a clone
+// or a scene put back as built, makes its own).
+template <class T>
+class UncopiedPtr : public std::unique_ptr<T> {
+ public:
+  UncopiedPtr() = default;
+  UncopiedPtr(const UncopiedPtr&) : std::unique_ptr<T>() {}
+  UncopiedPtr(UncopiedPtr&&) noexcept = default;
+  UncopiedPtr& operator=(const UncopiedPtr&) {
+    this->reset();
+    return *this;
+  }
+  UncopiedPtr& operator=(UncopiedPtr&&) noexcept = default;
+  UncopiedPtr& operator=(std::unique_ptr<T>&& p) noexcept {
+    std::unique_ptr<T>::operator=(std::move(p));
+    return *this;
+  }
+  ~UncopiedPtr() = default;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SceneSnapshot.h"
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
 
@@ -51,6 +52,7 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+  snapshot_.reset();
   // Objects go first: their sequences release scheduler slots as they end.
   for (Scene* s : {active_.get(), kept_.get()}) {
     std::vector<GameObject*> roots;
@@ -257,6 +259,7 @@ bool Engine::keepsBaseStart(const Component* c) const {
 }
 
 void Engine::registerUpdate(Component* c) {
+  if (recordingBuild_ && buildDepth_ > 0) listedInBuild_.push_back(c);
   if (c->updateSlot_ >= 0) return;
   if (keepsBaseUpdate(c)) {
     c->wantsUpdate_ = false;
@@ -359,6 +362,7 @@ void Engine::noteCreated(GameObject* g) {
 
 void Engine::noteDeleted(GameObject* g) {
   --objects_;
+  if (g->snapshotId_ != 0 && snapshot_ && g->snapshotId_ == snapshot_->id()) snapshot_->breakOff();
   if (buildDepth_ > 0) std::replace(built_.begin(), built_.end(), g, static_cast<GameObject*>(nullptr));
   if (!activating_.empty())
     std::replace(activating_.begin(), activating_.end(), g, static_cast<GameObject*>(nullptr));
@@ -373,16 +377,31 @@ void Engine::processSceneLoad() {
   auto it = registry().builders.find(name);
   if (it == registry().builders.end()) return;
 
-  std::unique_ptr<Scene> old = std::move(active_);
-  active_ = std::make_unique<Scene>(name);
-  std::vector<GameObject*> roots;
-  for (auto& r : old->roots_) roots.push_back(r.get());
-  for (auto* r : roots) GameObject::DestroyImmediate(r);
-  old.reset();
+  if (snapshot_ && (!reuseScenes_ || active_->name() != name || !snapshot_->fits(*active_))) snapshot_.reset();
+  if (snapshot_) {
+    snapshot_->restore(*active_);
+    ++sceneReuses_;
+    beginBuild();
+    for (Component* c : snapshot_->listed()) registerUpdate(c);
+    built_ = snapshot_->woken();
+    endBuild();
+  } else {
+    std::unique_ptr<Scene> old = std::move(active_);
+    active_ = std::make_unique<Scene>(name);
+    std::vector<GameObject*> roots;
+    for (auto& r : old->roots_) roots.push_back(r.get());
+    for (auto* r : roots) GameObject::DestroyImmediate(r);
+    old.reset();
 
-  beginBuild();
-  it->second();
-  endBuild();
+    beginBuild();
+    recordingBuild_ = reuseScenes_;
+    listedInBuild_.clear();
+    it->second();
+    recordingBuild_ = false;
+    if (reuseScenes_)
+      snapshot_ = SceneSnapshot::take(*active_, ++snapshots_, built_, std::move(listedInBuild_));
+    endBuild();
+  }
   auto listeners = loadedListeners().list;
   for (auto& [id, fn] : listeners) fn(name);
 }

@@ -27,6 +27,7 @@ class Scheduler;
 class GameObject;
 class Component;
 class Scene;
+class SceneSnapshot;
 
 class Engine {
  public:
@@ -113,6 +114,19 @@ class Engine {
   // Set before the scene that holds them loads.
   void setUnwatched(bool unwatched) { unwatched_ = unwatched; }
   bool unwatched() const { return unwatched_; }
+  // For a host whose scenes build the same way every time (the simulator,
+  // which loads the table again for every deal): a load of the scene that
+  // runs then puts back what its builder made instead of destroying and
+  // building it all again. Every object the build made returns to its place,
+  // transform and activity, each of its components becomes a copy of its
+  // built self at its own address, and whatever came later goes; the steps
+  // run as after a load (OnDisable and OnDestroy of the old, then Awake and
+  // OnEnable in the build's order, the first-frame steps next). A scene with
+  // a component that has no copy, or whose built objects were deleted or
+  // moved, is built again. Set before the scene loads.
+  void setReuseScenes(bool reuse) { reuseScenes_ = reuse; }
+  // Loads that put the scene back instead of building it.
+  int64_t sceneReuses() const { return sceneReuses_; }
 
   // Holds back Awake/OnEnable of objects created until the matching endBuild;
   // nested builds run the steps when the outermost one ends.
@@ -181,6 +195,13 @@ class Engine {
 
   std::string pendingScene_;
   bool hasPendingScene_ = false;
+
+  bool reuseScenes_ = false;
+  bool recordingBuild_ = false;
+  std::vector<Component*> listedInBuild_;
+  std::unique_ptr<SceneSnapshot> snapshot_;
+  uint32_t snapshots_ = 0;
+  int64_t sceneReuses_ = 0;
 };
 
 // RAII form of beginBuild/endBuild.

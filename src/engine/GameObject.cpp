@@ -97,9 +97,9 @@ std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& src, CloneMa
   g->components_.reserve(src.components_.size());
   g->children_.reserve(src.children_.size());
   for (auto& c : src.components_) {
-    auto copy = c->cloneFn_(*c);
+    auto copy = c->copy_->clone(*c);
     copy->gameObject_ = g.get();
-    copy->cloneFn_ = c->cloneFn_;
+    copy->copy_ = c->copy_;
     copy->wantsUpdate_ = c->wantsUpdate_;
     map.components_.emplace_back(c.get(), copy.get());
     g->components_.push_back(std::move(copy));
@@ -591,9 +591,9 @@ Vec3 GameObject::worldPointOfRect(Vec2 uv) const {
 // ---- components -------------------------------------------------------------------
 
 Component* GameObject::addComponentImpl(std::unique_ptr<Component> c, bool wantsUpdate,
-                                        std::unique_ptr<Component> (*cloneFn)(const Component&)) {
+                                        const ComponentCopy* copy) {
   c->gameObject_ = this;
-  c->cloneFn_ = cloneFn;
+  c->copy_ = copy;
   c->wantsUpdate_ = wantsUpdate;
   Component* raw = c.get();
   if (components_.empty()) components_.reserve(4);

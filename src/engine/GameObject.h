@@ -12,8 +12,10 @@
 // the tree is walked is safe; DestroyImmediate is not for use from inside the
 // destroyed object's own code.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -190,10 +192,10 @@ class GameObject {
   friend class Scene;
   friend class SceneManager;
   friend class Component;
+  friend class SceneSnapshot;
   GameObject() = default;
 
-  Component* addComponentImpl(std::unique_ptr<Component> c, bool wantsUpdate,
-                              std::unique_ptr<Component> (*cloneFn)(const Component&));
+  Component* addComponentImpl(std::unique_ptr<Component> c, bool wantsUpdate, const ComponentCopy* copy);
   // Throws when this object is a template: a component of `type` cannot be cloned.
   void refuseUncloneable(const std::type_info& type) const;
   // Clones `original`; `twin`, when given, receives the clone of `twinOf`.
@@ -214,6 +216,8 @@ class GameObject {
   bool inWorld_ = true;
   bool pendingDestroy_ = false;
   bool dying_ = false;
+  // The scene snapshot that holds this object as built (0: none).
+  uint32_t snapshotId_ = 0;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // for roots: the scene holding them
   std::vector<std::unique_ptr<GameObject>> children_;
@@ -252,15 +256,22 @@ T* componentAs(Component* c) {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-  std::unique_ptr<Component> (*cloneFn)(const Component&) = nullptr;
+  const ComponentCopy* copy = nullptr;
   if constexpr (std::is_copy_constructible_v<T>) {
-    cloneFn = [](const Component& c) -> std::unique_ptr<Component> {
-      return std::make_unique<T>(static_cast<const T&>(c));
-    };
+    static constexpr ComponentCopy kCopy{
+        [](const Component& c) -> std::unique_ptr<Component> {
+          return std::make_unique<T>(static_cast<const T&>(c));
+        },
+        [](Component& at, const Component& from) {
+          T* p = static_cast<T*>(&at);
+          std::destroy_at(p);
+          ::new (static_cast<void*>(p)) T(static_cast<const T&>(from));
+        }};
+    copy = &kCopy;
   } else {
     refuseUncloneable(typeid(T));
   }
-  return static_cast<T*>(addComponentImpl(std::make_unique<T>(std::forward<Args>(args)...), true, cloneFn));
+  return static_cast<T*>(addComponentImpl(std::make_unique<T>(std::forward<Args>(args)...), true, copy));
 }
 
 template <class T>

@@ -24,6 +24,7 @@ class Scene {
   friend class GameObject;
   friend class SceneManager;
   friend class Engine;
+  friend class SceneSnapshot;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> templates_;

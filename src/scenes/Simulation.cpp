@@ -330,6 +330,7 @@ struct Simulation::Run {
     // Nothing is drawn and, unless a test acts before the frames, nothing
     // reads the keys or the pointer.
     engine->setUnwatched(!config.beforeFrame);
+    engine->setReuseScenes(config.reuseTable);
     engine::Random::seed(config.seed);
     Dealer::deckCount = config.deckCount;
     Dealer::hasJoker = config.hasJoker;
@@ -378,6 +379,7 @@ bool Simulation::Run::playDeal() {
   engine::Time::setTimeScale(1);
   if (config.drawEveryDeal) Dealer::dealerPlyayerId = 0;
   engine::SceneManager::LoadScene("Game");
+  const int64_t reusedBefore = engine->sceneReuses();
   int frames = 0;
   bool finished = false;
   for (; frames < config.maxFramesPerDeal; ++frames) {
@@ -390,6 +392,7 @@ bool Simulation::Run::playDeal() {
     nextFrame();
   }
   summary.frames += frames;
+  summary.tablesReused += int(engine->sceneReuses() - reusedBefore);
   recorder.endDeal(finished, frames);
   ++summary.deals;
   if (recorder.decided()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Whole deals played headless in the real "Game" scene. The scene is loaded
-// afresh for every deal, as the next-deal action does (the dealer rotating;
-// the first deal draws its dealer by high card), and the clock is stepped
+// again for every deal, as the next-deal action does (the dealer rotating;
+// the first deal draws its dealer by high card): put back as it was built,
+// or built afresh (`reuseTable`), the deals go the same. The clock is stepped
 // until the score board shows the result. The human's seat is driven through
 // its own click path. Each deal is checked as it ends: thirteen tricks, every
 // card played once, the tens complete, only legal plays, the stake settled.
@@ -70,6 +71,9 @@ struct SimulationConfig {
   // Every deal starts with the high-card draw for the dealer, as the first
   // deal of a run does (else the dealer rotates).
   bool drawEveryDeal = false;
+  // Every deal after the first puts the table back as its scene built it
+  // instead of building it again (the deals go the same either way).
+  bool reuseTable = true;
   // Frames allowed for one deal before it counts as stalled.
   int maxFramesPerDeal = 100000;
   // The settings store played against; none: a fresh in-memory store.
@@ -98,6 +102,8 @@ struct SimulationSummary {
   double seconds = 0;
   // Headless frames stepped, over all deals.
   int64_t frames = 0;
+  // Deals played on the table put back as built (SimulationConfig::reuseTable).
+  int tablesReused = 0;
   // The player's coins over the run (kept by the run on the plain rules): the
   // start, the stakes paid into the pots, what the results paid back, what the
   // refills added and what the stored range cut off; the end balance must be

@@ -111,5 +111,5 @@ class BoardManager : public engine::Component, public engine::Singleton<BoardMan
   // TableSeat; else the log says what is missing (for `step`).
   bool seatCanAct(std::string_view step) const;
 
-  std::unique_ptr<Deck> deck_;
+  engine::UncopiedPtr<Deck> deck_;
 };

@@ -78,6 +78,7 @@ class DealJournal::Sink final : public TableTrace {
 };
 
 DealJournal::DealJournal() = default;
+DealJournal::DealJournal(const DealJournal&) = default;
 DealJournal::~DealJournal() = default;
 
 // ---- the stored record -----------------------------------------------------------

@@ -40,6 +40,8 @@ class DealJournal final : public engine::Component {
 
   static inline DealJournal* instance = nullptr;
   DealJournal();
+  // The journal's record and progress; not the sink it installs while it lives.
+  DealJournal(const DealJournal&);
   ~DealJournal() override;
   // The record the next table replays; the table takes it when it is built.
   static inline std::optional<DealRecord> toResume;
@@ -110,7 +112,7 @@ class DealJournal final : public engine::Component {
   // Clicks the human's next recorded card once the seat is to act.
   void driveHuman();
 
-  std::unique_ptr<Sink> sink_;
+  engine::UncopiedPtr<Sink> sink_;
   DealRecord record_;
   // The stored text of record_, a word longer with every move.
   DealRecordText::Writer text_;

@@ -284,6 +284,35 @@ TEST(SimulationTrace, IrregularFramesPlayCleanDealsFromTheDrawAndRepeatWithTheSe
   EXPECT_EQ(traceOf(c), trace);
 }
 
+// Every deal after the first is played on the table put back as its scene
+// built it: the deals go as on a table built afresh, at each size, in both
+// modes, with long uneven frames and the high-card draw before every deal.
+TEST(SimulationTrace, ATablePutBackPlaysTheDealsOfATableBuiltAfresh) {
+  struct Case {
+    Table table;
+    FrameTiming frames;
+    bool drawEveryDeal;
+  };
+  const Case cases[] = {
+      {{1, false, Enums::GameMode::Katte, HumanDriver::Random}, FrameTiming::Steady, false},
+      {{3, true, Enums::GameMode::Hide, HumanDriver::Bot}, FrameTiming::Steady, false},
+      {{4, true, Enums::GameMode::Hide, HumanDriver::Random}, FrameTiming::Irregular, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(name(k.table));
+    SimulationConfig c = configFor(k.table, 6, 31);
+    c.frames = k.frames;
+    c.drawEveryDeal = k.drawEveryDeal;
+    SimulationSummary kept, built;
+    const std::string trace = traceOf(c, &kept);
+    EXPECT_EQ(kept.tablesReused, 5);
+    c.reuseTable = false;
+    EXPECT_EQ(traceOf(c, &built), trace);
+    EXPECT_EQ(built.tablesReused, 0);
+    EXPECT_EQ(kept.errors + built.errors, 0);
+  }
+}
+
 // ---- the balance -------------------------------------------------------------------
 
 // With a balance of exactly the stake, every lost deal leaves nothing for the
