@@ -115,20 +115,29 @@ void SceneSnapshot::putBack(size_t entry) {
   Built& b = objects_[entry];
   GameObject* g = b.object;
   // The built children in their order; the others were made later and go.
-  std::vector<std::unique_ptr<GameObject>> had = std::move(g->children_);
-  g->children_.clear();
-  g->children_.reserve(b.children.size());
-  for (size_t i = 0; i < b.children.size(); ++i) {
-    GameObject* child = objects_[b.children[i]].object;
-    // Mostly still at its place.
-    if (i < had.size() && had[i].get() == child) {
-      g->children_.push_back(std::move(had[i]));
-      continue;
+  std::vector<std::unique_ptr<GameObject>>& children = g->children_;
+  size_t kept = 0;
+  for (size_t i = 0; i < children.size() && kept < b.children.size(); ++i)
+    if (children[i].get() == objects_[b.children[kept]].object) {
+      if (i != kept) std::swap(children[kept], children[i]);
+      ++kept;
     }
-    for (auto& p : had)
-      if (p.get() == child) g->children_.push_back(std::move(p));
+  if (kept < b.children.size()) {
+    // Built children in another order (moved among their siblings): by search.
+    std::vector<std::unique_ptr<GameObject>> had = std::move(children);
+    children.clear();
+    for (size_t child : b.children)
+      for (auto& p : had)
+        if (p.get() == objects_[child].object) children.push_back(std::move(p));
+    kept = children.size();
+    for (auto& p : had) p.reset();
   }
-  for (auto& p : had) p.reset();
+  // Each taken out of the list before it goes.
+  while (children.size() > kept) {
+    std::unique_ptr<GameObject> later = std::move(children.back());
+    children.pop_back();
+    later.reset();
+  }
 
   g->name = b.name;
   g->tag = b.tag;

@@ -46,6 +46,9 @@ class ExpertHint : public engine::Component {
   // Follows the turn, the H key and the answer, which the dispatcher's
   // hand-over brings in with a frame of its own.
   bool followsOnly() const override { return true; }
+  // It keeps up the button's look and answers the player's own asks (the
+  // button, the H key): no one asks in a run no one watches.
+  bool presentsOnly() const override { return true; }
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
