@@ -108,7 +108,7 @@ class PlainDealRun final : public bots::PlainDealEvents {
 
   void cardPlayed(const bots::PlainPlay& p) override {
     checks_.play(p.trickNumber, p.seat, *p.card, p.hand, p.trick, p.Hakam, p.answersReveal,
-                 p.seat != shape_.noOfPlayer);
+                 p.seat != shape_.noOfPlayer, p.handIndex);
     if (tracing()) dealtrace::play(outcome_->trace, p.trickNumber, p.seat, *p.card, p.strategy, p.log);
   }
 

@@ -227,6 +227,7 @@ std::string cardText(const CardValue& cv) {
 void DealChecks::begin() {
   stock_.clear();
   played_.clear();
+  plays_ = 0;
   slots_.clear();
   playedTwice_ = false;
   playedOther_ = false;
@@ -248,9 +249,16 @@ void DealChecks::stock(std::span<CardValue* const> stock) {
   played_.reserve(stock_.size());
   slots_.clear();
   if (stock.empty()) return;
-  const auto [lo, hi] = std::minmax_element(stock.begin(), stock.end());
-  base_ = reinterpret_cast<uintptr_t>(*lo);
-  const uintptr_t span = reinterpret_cast<uintptr_t>(*hi) - base_;
+  // The lowest and highest addresses, without a branch per card (a
+  // shuffled stock's order is random).
+  uintptr_t lo = UINTPTR_MAX;
+  uintptr_t hi = 0;
+  for (const CardValue* c : stock) {
+    lo = std::min(lo, reinterpret_cast<uintptr_t>(c));
+    hi = std::max(hi, reinterpret_cast<uintptr_t>(c));
+  }
+  base_ = lo;
+  const uintptr_t span = hi - base_;
   // A stock not in one pool is checked by sorting at the end instead.
   if (span % sizeof(CardValue) != 0 || span / sizeof(CardValue) >= 4 * stock.size()) return;
   slots_.assign(span / sizeof(CardValue) + 1, 0);
@@ -296,12 +304,12 @@ std::size_t DealChecks::trick(int trick, int winner, std::span<const Move> moves
 
 void DealChecks::end(int seats, int packs) {
   if (tricks_ != TableRules::kTricksPerDeal) problem(std::to_string(tricks_) + " tricks evaluated, not 13");
-  if (played_.size() != std::size_t(TableRules::kCardsPerSeat * seats))
-    problem(std::to_string(played_.size()) + " cards played, not " + std::to_string(13 * seats));
+  if (plays_ != std::size_t(TableRules::kCardsPerSeat * seats))
+    problem(std::to_string(plays_) + " cards played, not " + std::to_string(13 * seats));
   if (!slots_.empty()) {
     if (playedTwice_)
       problem("a card was played twice");
-    else if (playedOther_ || played_.size() != stock_.size())
+    else if (playedOther_ || plays_ != stock_.size())
       problem("the cards played are not the cards of the stock");
   } else {
     std::vector<const CardValue*> stock(stock_);

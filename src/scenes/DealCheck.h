@@ -55,11 +55,13 @@ class DealChecks {
   // seat's rule (or only trumps and jokers right after the seat turned the
   // hidden card over), and for a computer seat also its own reading of a joker
   // led before any trump: a seat holding a joker follows with a joker.
+  // `handIndex`, when known, is where the hand should hold the card (looked
+  // for in the whole hand when it does not).
   // Inline: a bulk run checks every card played, and nearly every play passes.
   [[gnu::always_inline]] void play(int trick, int seat, const CardValue& card,
                                    std::span<const CardValue* const> hand, std::span<const Move> trickNow,
-                                   int hakam, bool answersReveal, bool computer) {
-    played_.push_back(&card);
+                                   int hakam, bool answersReveal, bool computer, int handIndex = -1) {
+    ++plays_;
     if (!slots_.empty()) {
       const int slot = slotOf(&card);
       if (slot < 0 || slots_[std::size_t(slot)] == 0)
@@ -68,8 +70,12 @@ class DealChecks {
         playedTwice_ = true;
       else
         slots_[std::size_t(slot)] = 2;
+    } else {
+      played_.push_back(&card);
     }
-    const bool held = std::find(hand.begin(), hand.end(), &card) != hand.end();
+    const bool held = (handIndex >= 0 && std::size_t(handIndex) < hand.size() &&
+                       hand[std::size_t(handIndex)] == &card) ||
+                      std::find(hand.begin(), hand.end(), &card) != hand.end();
     if (!held || !mayPlay(card, hand, trickNow, hakam, answersReveal) ||
         (computer && hakam == 0 && !trickNow.empty() && trickNow.front().CV->isJoker() && !card.isJoker() &&
          holdsJoker(hand)))
@@ -128,7 +134,9 @@ class DealChecks {
   }
 
   std::vector<const CardValue*> stock_;
+  // The cards played, kept only while the stock is checked by sorting.
   std::vector<const CardValue*> played_;
+  std::size_t plays_ = 0;
   // By address from the stock's first card: 1 a card of the stock, 2 played.
   std::vector<uint8_t> slots_;
   uintptr_t base_ = 0;

@@ -4,6 +4,7 @@
 // the deals that break them; the trace lines are the JSON of their records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <nlohmann/json.hpp>
@@ -178,14 +179,20 @@ TEST(DealChecks, APlayIsCheckedAgainstTheSeatsHandAndTheTrick) {
     for (int i : c.hand) hand.push_back(&pool[std::size_t(i)]);
     std::vector<Move> trick;
     if (c.led >= 0) trick.emplace_back(&pool[std::size_t(c.led)], 1);
-    DealChecks checks;
-    checks.begin();
-    checks.play(1, 2, pool[std::size_t(c.played)], hand, trick, c.hakam, c.answersReveal, c.computer);
-    if (*c.problem == 0) {
-      EXPECT_EQ(checks.problemCount(), 0) << (checks.problems().empty() ? "" : checks.problems()[0]);
-    } else {
-      ASSERT_EQ(checks.problemCount(), 1);
-      EXPECT_NE(checks.problems()[0].find(c.problem), std::string::npos) << checks.problems()[0];
+    // Where the hand holds the card is only a hint: none, the right place,
+    // another card's place or past the hand give the same verdict.
+    const int at = int(std::find(hand.begin(), hand.end(), &pool[std::size_t(c.played)]) - hand.begin());
+    for (const int index : {-1, at, at == 0 ? 1 : 0, 13}) {
+      SCOPED_TRACE(index);
+      DealChecks checks;
+      checks.begin();
+      checks.play(1, 2, pool[std::size_t(c.played)], hand, trick, c.hakam, c.answersReveal, c.computer, index);
+      if (*c.problem == 0) {
+        EXPECT_EQ(checks.problemCount(), 0) << (checks.problems().empty() ? "" : checks.problems()[0]);
+      } else {
+        ASSERT_EQ(checks.problemCount(), 1);
+        EXPECT_NE(checks.problems()[0].find(c.problem), std::string::npos) << checks.problems()[0];
+      }
     }
   }
 }

@@ -378,6 +378,7 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
         play.trickNumber = t + 1;
         play.seat = seat;
         play.card = card;
+        play.handIndex = index;
         play.strategy = strategy;
         play.log = log;
         play.hand = handOf(seat);

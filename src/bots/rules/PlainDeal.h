@@ -48,6 +48,8 @@ struct PlainPlay {
   int trickNumber = 0;
   int seat = 0;
   const CardValue* card = nullptr;
+  // Where the seat's hand holds the card (-1: not known).
+  int handIndex = -1;
   const char* strategy = "";
   // The lines its choice wrote.
   std::span<const LogLine> log;
