@@ -107,7 +107,10 @@ class PlainDealRun final : public bots::PlainDealEvents {
   }
 
   void cardPlayed(const bots::PlainPlay& p) override {
-    checks_.play(p.trickNumber, p.seat, *p.card, p.hand, p.trick, p.Hakam, p.answersReveal,
+    // The trick's start and length were just stored one at a time: read one
+    // at a time too (a load of both at once waits for the stores to land).
+    const std::span<const Move> trick(p.trick.data(), p.trick.size());
+    checks_.play(p.trickNumber, p.seat, *p.card, p.hand, trick, p.Hakam, p.answersReveal,
                  p.seat != shape_.noOfPlayer, p.handIndex);
     if (tracing()) dealtrace::play(outcome_->trace, p.trickNumber, p.seat, *p.card, p.strategy, p.log);
   }

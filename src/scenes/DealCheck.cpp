@@ -297,8 +297,10 @@ std::size_t DealChecks::trick(int trick, int winner, std::span<const Move> moves
     problem("trick " + std::to_string(trick) + " holds " + std::to_string(moves.size()) + " cards");
   const std::size_t team = TableRules::teamOf(winner) == 1 ? 0 : 1;
   ++hands_[team];
-  for (const Move& m : moves)
-    if (m.CV->isMindi()) ++tens_[team];
+  // Without a branch per card: whether a card is a ten is as good as random.
+  int tens = 0;
+  for (const Move& m : moves) tens += m.CV->isMindi() ? 1 : 0;
+  tens_[team] += tens;
   return team;
 }
 

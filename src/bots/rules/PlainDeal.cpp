@@ -420,8 +420,9 @@ PlainDealResult PlainDealer::play(const PlainDealConfig& config) {
       events->trickEvaluated(t + 1, winnerSeat, std::span<const Move>(trick_.data(), trick_.size()));
     const std::size_t team = std::size_t(winnerSeat & 1);
     ++result.tricks[team];
-    for (const Move& m : trick_)
-      if (m.CV->isMindi()) ++result.tens[team];
+    int tens = 0;
+    for (const Move& m : trick_) tens += m.CV->isMindi() ? 1 : 0;
+    result.tens[team] += tens;
     helper.firstPid = winnerSeat;
     currentTurn = winnerSeat;
     ++handsPlayed;

@@ -62,16 +62,17 @@ TurnCards legalCards(Hand hand, std::span<const Move> trick, int32_t hakam, Enum
     turn.playable = enableCards(hand, true);
     return turn;
   }
-  bool follows = false;
+  // Without a branch per card: which cards follow is as good as random.
+  uint64_t follow = 0;
+  uint64_t jokers = 0;
   for (std::size_t i = 0; i < handSize(hand); ++i) {
-    if (hand[i]->Suit == led) {
-      turn.playable.set(i);
-      follows = true;
-    } else if (hand[i]->isJoker()) {
-      turn.playable.set(i);
-    }
+    follow |= uint64_t(hand[i]->Suit == led) << i;
+    jokers |= uint64_t(hand[i]->isJoker()) << i;
   }
-  if (follows) return turn;
+  if (follow != 0) {
+    turn.playable = CardMask(follow | jokers);
+    return turn;
+  }
 
   turn.missingSuit = led;
   turn.playable = enableCards(hand, true);
@@ -94,24 +95,6 @@ ClickAction classifyClick(bool isMyTurn, bool isPlayed, bool hideCard) {
   if (isMyTurn && !isPlayed) return ClickAction::Play;
   if (isMyTurn && hideCard) return ClickAction::Hide;
   return ClickAction::Ignore;
-}
-
-PlayEffects onCardPlayed(const CardValue& card, bool leads, int32_t mangeliUtter, int32_t hakam,
-                         bool hakamPadvani) {
-  PlayEffects effects;
-  effects.recordMangeliUtter = leads && mangeliUtter == 0;
-  effects.hakam = hakam;
-  effects.hakamPadvani = hakamPadvani;
-  if (!hakamPadvani) return effects;
-  if (hakam != 0) {
-    // Another seat fixed the trump first; the owed declaration lapses.
-    effects.hakamPadvani = false;
-  } else if (!card.isJoker()) {
-    effects.hakam = card.Suit;
-    effects.declaresHakam = true;
-    effects.hakamPadvani = false;
-  }
-  return effects;
 }
 
 int GetAnyCardThanJoker(Hand hand) {

@@ -93,9 +93,25 @@ struct PlayEffects {
 // `leads`: the trick was empty before this card. `mangeliUtter`: the seat's
 // asked suit so far (0 when none). An owed declaration is made by the first
 // non-joker played while no trump is fixed; a joker leaves it owed; a trump
-// fixed meanwhile by another seat clears it.
-PlayEffects onCardPlayed(const CardValue& card, bool leads, int32_t mangeliUtter, int32_t hakam,
-                         bool hakamPadvani);
+// fixed meanwhile by another seat clears it. Inline: its few flags come back
+// through registers, not packed into memory and read back at once.
+inline PlayEffects onCardPlayed(const CardValue& card, bool leads, int32_t mangeliUtter, int32_t hakam,
+                                bool hakamPadvani) {
+  PlayEffects effects;
+  effects.recordMangeliUtter = leads && mangeliUtter == 0;
+  effects.hakam = hakam;
+  effects.hakamPadvani = hakamPadvani;
+  if (!hakamPadvani) return effects;
+  if (hakam != 0) {
+    // Another seat fixed the trump first; the owed declaration lapses.
+    effects.hakamPadvani = false;
+  } else if (!card.isJoker()) {
+    effects.hakam = card.Suit;
+    effects.declaresHakam = true;
+    effects.hakamPadvani = false;
+  }
+  return effects;
+}
 
 // A hand position drawn uniformly until it holds a non-joker
 // (GetAnyCardThanJoker); -1 when the hand holds no non-joker, where the draw

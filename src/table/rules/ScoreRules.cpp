@@ -10,28 +10,18 @@ int32_t reqWinMindi(int deckCount) { return 2 * TableRules::tableShape(deckCount
 
 int addTrick(Score& score, std::span<const Move> trick) {
   score.hand += 1;
-  int tens = 0;
+  // Counted without a branch per card: whether a card is a ten is as good as
+  // random. No ten lies outside the four suits.
+  int32_t bySuit[4] = {0, 0, 0, 0};
   for (const Move& m : trick) {
-    if (!m.CV->isMindi()) continue;
-    switch (m.CV->Suit) {
-      case 1:
-        ++score.clubMindi;
-        break;
-      case 2:
-        ++score.dimondMindi;
-        break;
-      case 3:
-        ++score.heartMindi;
-        break;
-      case 4:
-        ++score.spadeMindi;
-        break;
-      default:
-        continue;  // no ten lies outside the four suits
-    }
-    ++tens;
+    const int32_t ten = m.CV->isMindi() ? 1 : 0;
+    for (int32_t suit = 1; suit <= 4; ++suit) bySuit[suit - 1] += ten & int32_t(m.CV->Suit == suit);
   }
-  return tens;
+  score.clubMindi += bySuit[0];
+  score.dimondMindi += bySuit[1];
+  score.heartMindi += bySuit[2];
+  score.spadeMindi += bySuit[3];
+  return bySuit[0] + bySuit[1] + bySuit[2] + bySuit[3];
 }
 
 TrickScore updateScore(Score& team1, Score& team2, int winnerSeat, std::span<const Move> trick) {
