@@ -155,6 +155,7 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       forceDraw_ = true;
+      renderer_->forgetStill();
       break;
     default:
       break;
@@ -308,20 +309,25 @@ BenchReport DesktopHost::bench(int frames, double idleSeconds, double afterSecon
   r.firstFrameMs = seconds(firstFrameAt_ - options_.launched) * 1000;
 
   const double interval = 1.0 / frameRate();
-  std::vector<double> drawn, still;
-  for (int i = 0; i < frames && !quit_; ++i) {
-    const auto t0 = Clock::now();
-    step(interval, true);
-    drawn.push_back(seconds(Clock::now() - t0) * 1000);
-  }
-  for (int i = 0; i < frames && !quit_; ++i) {
-    const auto t0 = Clock::now();
-    step(interval, false);
-    still.push_back(seconds(Clock::now() - t0) * 1000);
-  }
+  std::vector<double> drawn, kept, still;
+  const auto timed = [&](std::vector<double>& into, bool force) {
+    for (int i = 0; i < frames && !quit_; ++i) {
+      const auto t0 = Clock::now();
+      step(interval, force);
+      into.push_back(seconds(Clock::now() - t0) * 1000);
+    }
+  };
+  const bool stillLayers = renderer_->stillLayers();
+  renderer_->setStillLayers(false);
+  timed(drawn, true);
+  renderer_->setStillLayers(stillLayers);
+  timed(kept, true);
+  timed(still, false);
   r.frames = int(drawn.size());
   r.drawP50Ms = percentile(drawn, 0.5);
   r.drawP99Ms = percentile(drawn, 0.99);
+  r.keptP50Ms = percentile(kept, 0.5);
+  r.keptP99Ms = percentile(kept, 0.99);
   r.stillP50Ms = percentile(still, 0.5);
 
   // Let the picture settle, then measure an idle stretch of the real loop.
@@ -339,17 +345,19 @@ BenchReport DesktopHost::bench(int frames, double idleSeconds, double afterSecon
 }
 
 std::string DesktopHost::Format(const BenchReport& r) {
-  char buf[640];
+  char buf[1024];
   std::snprintf(buf, sizeof buf,
                 "renderer        %s, %d x %d\n"
                 "frames          %d drawn in full, %d with nothing to draw\n"
                 "frame time      p50 %.2f ms, p99 %.2f ms (full redraw)\n"
+                "over still      p50 %.2f ms, p99 %.2f ms (full redraw over the kept still layers)\n"
                 "unchanged frame p50 %.3f ms\n"
                 "idle CPU        %.2f %% over %.1f s\n"
                 "peak RSS        %.1f MB\n"
                 "first frame     %.0f ms after launch\n",
                 r.renderer.c_str(), r.width, r.height, r.frames, r.frames, r.drawP50Ms, r.drawP99Ms,
-                r.stillP50Ms, r.idleCpuPercent, r.idleSeconds, r.peakRssMb, r.firstFrameMs);
+                r.keptP50Ms, r.keptP99Ms, r.stillP50Ms, r.idleCpuPercent, r.idleSeconds, r.peakRssMb,
+                r.firstFrameMs);
   return buf;
 }
 

@@ -51,7 +51,8 @@ struct BenchReport {
   std::string renderer;
   int width = 0, height = 0;
   int frames = 0;
-  double drawP50Ms = 0, drawP99Ms = 0;  // frames drawn in full
+  double drawP50Ms = 0, drawP99Ms = 0;  // frames drawn in full, every item in turn
+  double keptP50Ms = 0, keptP99Ms = 0;  // frames drawn in full over the kept still layers
   double stillP50Ms = 0;                // frames with nothing to draw
   double idleCpuPercent = 0;
   double idleSeconds = 0;
@@ -79,8 +80,9 @@ class DesktopHost {
   // Draws a fresh picture and writes it as a PNG.
   bool screenshot(const std::string& path, std::string* error);
   // Runs the ordinary loop until `afterSeconds` since launch, then times
-  // `frames` full redraws and frames with nothing to draw, then idles for
-  // `idleSeconds` in the ordinary loop measuring processor use.
+  // `frames` full redraws with every item drawn in turn, as many over the
+  // kept still layers and as many frames with nothing to draw, then idles
+  // for `idleSeconds` in the ordinary loop measuring processor use.
   BenchReport bench(int frames, double idleSeconds, double afterSeconds = 0);
   static std::string Format(const BenchReport& report);
 

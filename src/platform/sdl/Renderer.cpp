@@ -306,7 +306,13 @@ void fnv(uint64_t& h, const void* data, size_t n) {
 }
 void fnvInt(uint64_t& h, int64_t v) { fnv(h, &v, sizeof v); }
 // Quarter pixels and 1/255 of a colour step: finer changes do not show.
-void fnvF(uint64_t& h, float v, float step) { fnvInt(h, int64_t(std::lround(double(v) / double(step)))); }
+// Steps of a quarter pixel counted from zero hold every half pixel where an
+// upright sprite's rounded place or size moves to the next whole pixel.
+void fnvF(uint64_t& h, float v, float step) { fnvInt(h, int64_t(std::floor(double(v) / double(step)))); }
+// Colours and angles are rounded to the same steps as they are drawn with.
+void fnvRounded(uint64_t& h, float v, float step) {
+  fnvInt(h, int64_t(std::lround(double(v) / double(step))));
+}
 
 }  // namespace
 
@@ -324,20 +330,25 @@ uint64_t Signature(const std::vector<DrawItem>& items, const Letterbox& box) {
   uint64_t h = 0xCBF29CE484222325ull;
   fnvInt(h, box.width);
   fnvInt(h, box.height);
-  for (const DrawItem& it : items) {
-    fnvInt(h, int(it.kind));
-    fnv(h, it.name.data(), it.name.size());
-    for (float v : {it.color.r, it.color.g, it.color.b, it.color.a}) fnvF(h, v, 1.0f / 255);
-    for (float v : {it.cx, it.cy, it.w, it.h}) fnvF(h, v, 0.25f);
-    fnvF(h, it.angle, 0.05f);
-    fnvInt(h, (it.flipX ? 1 : 0) | (it.flipY ? 2 : 0) | (it.bold ? 4 : 0) | (it.rich ? 8 : 0) |
-                  (int(it.align) << 4) | (int(it.top) << 6));
-    fnvInt(h, it.fontPixels);
-    fnvInt(h, it.minFontPixels);
-    fnvInt(h, it.wrapWidth);
-    fnvInt(h,
-           (int64_t(it.clip.x) << 48) ^ (int64_t(it.clip.y) << 32) ^ (int64_t(it.clip.w) << 16) ^ it.clip.h);
-  }
+  for (const DrawItem& it : items) fnvInt(h, int64_t(ItemSignature(it)));
+  return h;
+}
+
+uint64_t ItemSignature(const DrawItem& it) {
+  uint64_t h = 0xCBF29CE484222325ull;
+  fnvInt(h, int(it.kind));
+  fnv(h, it.name.data(), it.name.size());
+  for (float v : {it.color.r, it.color.g, it.color.b, it.color.a})
+    fnvRounded(h, engine::Clamp01(v), 1.0f / 255);
+  for (float v : {it.cx, it.cy, it.w, it.h}) fnvF(h, v, 0.25f);
+  fnvRounded(h, it.angle, 0.05f);
+  fnvF(h, it.unitSize, 1.0f / 64);
+  fnvInt(h, (it.flipX ? 1 : 0) | (it.flipY ? 2 : 0) | (it.bold ? 4 : 0) | (it.rich ? 8 : 0) |
+                (int(it.align) << 4) | (int(it.top) << 6) | (it.turnOnce ? 1 << 7 : 0));
+  fnvInt(h, it.fontPixels);
+  fnvInt(h, it.minFontPixels);
+  fnvInt(h, it.wrapWidth);
+  fnvInt(h, (int64_t(it.clip.x) << 48) ^ (int64_t(it.clip.y) << 32) ^ (int64_t(it.clip.w) << 16) ^ it.clip.h);
   return h;
 }
 
@@ -361,7 +372,76 @@ TextRequest TextRequestOf(const DrawItem& it) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
-    : renderer_(renderer), sprites_(sprites), text_(text) {}
+    : renderer_(renderer), sprites_(sprites), text_(text) {
+  // A texture drawn on the processor is worth keeping; a graphics card
+  // draws the whole list faster than it would be kept.
+  SDL_RendererInfo info;
+  stillOn_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
+}
+
+Renderer::~Renderer() {
+  if (still_) SDL_DestroyTexture(still_);
+}
+
+void Renderer::setStillLayers(bool on) {
+  stillOn_ = on;
+  stillCount_ = 0;
+}
+
+void Renderer::clear() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  currentClip_ = {0, 0, 0, 0};
+  SDL_SetRenderDrawColor(renderer_, 10, 12, 15, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Renderer::drawItems(const std::vector<DrawItem>& items, size_t from, size_t to, const Letterbox& box) {
+  for (size_t i = from; i < to; ++i) drawItem(items[i], box);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  currentClip_ = {0, 0, 0, 0};
+}
+
+size_t Renderer::updateStill(const std::vector<DrawItem>& items, const Letterbox& box) {
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return stillCount_ = 0;
+  const bool sameTarget = still_ && stillWidth_ == outW && stillHeight_ == outH &&
+                          stillBoxWidth_ == box.width && stillBoxHeight_ == box.height;
+  bool holds = sameTarget && stillCount_ <= items.size();
+  for (size_t i = 0; holds && i < stillCount_; ++i) holds = stillHashes_[i] == hashes_[i];
+  if (!holds) stillCount_ = 0;
+  size_t want = 0;
+  while (want < items.size() && sameFor_[want] >= kStillFrames) ++want;
+  if (want <= stillCount_) return stillCount_;
+  if (!still_ || stillWidth_ != outW || stillHeight_ != outH) {
+    if (still_) SDL_DestroyTexture(still_);
+    // The window's own format: copying it to the window is a plain copy, and
+    // drawing into it gives the pixels drawing into the window would.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    uint32_t format = window ? SDL_GetWindowPixelFormat(window) : uint32_t(SDL_PIXELFORMAT_UNKNOWN);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+    still_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, outW, outH);
+    stillWidth_ = outW;
+    stillHeight_ = outH;
+    if (!still_) {
+      stillOn_ = false;  // no target textures here: draw every item in turn
+      return 0;
+    }
+    SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+  }
+  stillBoxWidth_ = box.width;
+  stillBoxHeight_ = box.height;
+  if (SDL_SetRenderTarget(renderer_, still_) != 0) {
+    stillOn_ = false;
+    return stillCount_ = 0;
+  }
+  currentClip_ = {0, 0, 0, 0};
+  if (stillCount_ == 0) clear();
+  drawItems(items, stillCount_, want, box);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  stillHashes_.assign(hashes_.begin(), hashes_.begin() + std::ptrdiff_t(want));
+  stillCount_ = want;
+  return stillCount_;
+}
 
 void Renderer::setClip(const SDL_Rect* clip, const Letterbox& box) {
   SDL_Rect r{box.viewX, box.viewY, box.viewWidth, box.viewHeight};
@@ -378,7 +458,20 @@ void Renderer::setClip(const SDL_Rect* clip, const Letterbox& box) {
 bool Renderer::draw(const Letterbox& box, const Interaction& interaction, bool force) {
   bool moving = false;
   std::vector<DrawItem> items = CollectDrawItems(box, interaction, &moving);
-  const uint64_t sig = Signature(items, box);
+  uint64_t sig = 0xCBF29CE484222325ull;
+  fnvInt(sig, box.width);
+  fnvInt(sig, box.height);
+  hashes_.resize(items.size());
+  sameFor_.resize(items.size(), 0);
+  for (size_t i = 0; i < items.size(); ++i) {
+    hashes_[i] = ItemSignature(items[i]);
+    fnvInt(sig, int64_t(hashes_[i]));
+    // Every frame counts, drawn or not: a picture that stopped moving
+    // becomes still layers by the next one drawn.
+    sameFor_[i] =
+        i < lastHashes_.size() && lastHashes_[i] == hashes_[i] ? std::min(sameFor_[i] + 1, 1 << 20) : 0;
+  }
+  lastHashes_ = hashes_;
   animating_ = moving;
   if (!force && !needsAnother_ && sig == lastSignature_ && drawn_ > 0) return false;
   lastSignature_ = sig;
@@ -387,14 +480,20 @@ bool Renderer::draw(const Letterbox& box, const Interaction& interaction, bool f
 
   sprites_.beginFrame();
   text_.beginFrame();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 10, 12, 15, 255);
-  SDL_RenderClear(renderer_);
-  currentClip_ = {0, 0, 0, 0};
-  for (const DrawItem& it : items) drawItem(it, box);
+  // Painted sprites stand in for a size only this frame: nothing drawn from a
+  // stand-in is kept.
+  const size_t still = stillOn_ && !needsAnother_ ? updateStill(items, box) : 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = {0, 0, 0, 0};
+  if (still > 0) {
+    const SDL_Rect whole{0, 0, stillWidth_, stillHeight_};
+    SDL_RenderCopy(renderer_, still_, nullptr, &whole);
+  } else {
+    clear();
+  }
+  drawItems(items, still, items.size(), box);
   needsAnother_ = sprites_.substituted();
+  if (needsAnother_) stillCount_ = 0;
   return true;
 }
 

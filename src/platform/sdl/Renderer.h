@@ -4,6 +4,14 @@
 // particle effects into a list of draw items in window pixels, then draws the
 // list. A frame whose list is the same as the last drawn one is not drawn
 // again, so an unchanging screen costs next to nothing.
+//
+// The still layers: the run of items at the bottom of the list (background,
+// table, panels) that has stayed the same for kStillFrames drawn frames is
+// drawn once into a texture of the window's own pixel format. A frame copies
+// that texture without blending and draws only the items above it; the
+// texture is drawn again when one of its items changes, and grows when more
+// of the picture has stood still. The pixels are the same as drawing every
+// item in turn.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -57,12 +65,19 @@ struct Interaction {
 std::vector<DrawItem> CollectDrawItems(const Letterbox& box, const Interaction& interaction,
                                        bool* animating = nullptr);
 uint64_t Signature(const std::vector<DrawItem>& items, const Letterbox& box);
+// One item's part of the signature.
+uint64_t ItemSignature(const DrawItem& item);
 // What a text item asks the text renderer for.
 TextRequest TextRequestOf(const DrawItem& item);
 
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  static constexpr int kStillFrames = 3;
 
   // Draws the scene unless it looks as it did in the last drawn frame (or
   // `force`). Returns whether it drew; present() then shows it.
@@ -73,10 +88,21 @@ class Renderer {
   bool animating() const { return animating_ || needsAnother_; }
   size_t lastItemCount() const { return lastCount_; }
   uint64_t drawnFrames() const { return drawn_; }
+  // Items the still-layer texture holds (0: none), and whether it is used.
+  size_t stillItems() const { return stillCount_; }
+  void setStillLayers(bool on);
+  bool stillLayers() const { return stillOn_; }
+  // The texture's pixels are lost (the device was reset): draw it again.
+  void forgetStill() { stillCount_ = 0; }
 
  private:
   void drawItem(const DrawItem& item, const Letterbox& box);
+  void drawItems(const std::vector<DrawItem>& items, size_t from, size_t to, const Letterbox& box);
   void setClip(const SDL_Rect* clip, const Letterbox& box);
+  void clear();
+  // How many items from the bottom the still-layer texture holds after it is
+  // brought up to date for `items` (0: drawing them all in turn is cheaper).
+  size_t updateStill(const std::vector<DrawItem>& items, const Letterbox& box);
 
   SDL_Renderer* renderer_;
   SpriteCache& sprites_;
@@ -87,6 +113,14 @@ class Renderer {
   size_t lastCount_ = 0;
   uint64_t drawn_ = 0;
   SDL_Rect currentClip_{0, 0, 0, 0};
+
+  bool stillOn_ = true;
+  SDL_Texture* still_ = nullptr;
+  int stillWidth_ = 0, stillHeight_ = 0;        // the texture, the window's size
+  int stillBoxWidth_ = 0, stillBoxHeight_ = 0;  // the letterbox its items were placed in
+  size_t stillCount_ = 0;
+  std::vector<uint64_t> hashes_, lastHashes_, stillHashes_;
+  std::vector<int> sameFor_;  // drawn frames each item has stayed as it is
 };
 
 }  // namespace platform::sdl

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Picture.h"
@@ -53,7 +54,16 @@ bool paintPicture(const engine::Picture& p, int width, int height, art::Bitmap& 
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, size_t byteBudget)
-    : renderer_(renderer), cache_(byteBudget) {}
+    : renderer_(renderer), cache_(byteBudget) {
+  // On the processor an opaque sprite in the window's own format is copied
+  // row by row instead of converted pixel by pixel; the window's 32-bit
+  // format without alpha holds the same bits.
+  SDL_RendererInfo info;
+  SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+  if (window && SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0 &&
+      SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
+    opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
+}
 
 void SpriteCache::beginFrame() {
   cache_.nextFrame();
@@ -97,13 +107,16 @@ std::vector<uint32_t> SpriteCache::Straighten(const art::Bitmap& b, bool* opaque
   return straight;
 }
 
-SDL_Texture* SpriteCache::Upload(SDL_Renderer* renderer, const art::Bitmap& b, bool* opaque) {
+SDL_Texture* SpriteCache::Upload(SDL_Renderer* renderer, const art::Bitmap& b, bool* opaque,
+                                 uint32_t opaqueFormat) {
   if (opaque) *opaque = false;
   if (b.width <= 0 || b.height <= 0) return nullptr;
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, b.width, b.height);
+  bool solid = false;
+  const std::vector<uint32_t> straight = Straighten(b, &solid);
+  if (opaque) *opaque = solid;
+  SDL_Texture* t = SDL_CreateTexture(renderer, solid ? opaqueFormat : uint32_t(SDL_PIXELFORMAT_ARGB8888),
+                                     SDL_TEXTUREACCESS_STATIC, b.width, b.height);
   if (!t) return nullptr;
-  const std::vector<uint32_t> straight = Straighten(b, opaque);
   SDL_UpdateTexture(t, nullptr, straight.data(), b.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -193,7 +206,7 @@ SpriteCache::Texture SpriteCache::get(const std::string& name, int width, int he
   art::Bitmap bitmap;
   Paint(name, width, height, bitmap);
   bool opaque = false;
-  SDL_Texture* t = Upload(renderer_, bitmap, &opaque);
+  SDL_Texture* t = Upload(renderer_, bitmap, &opaque, opaqueFormat_);
   paintedMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   ++paints_;
   if (!t) return {};

@@ -51,7 +51,10 @@ class SpriteCache {
   // Premultiplied pixels to straight alpha, as SDL blends them; `opaque`
   // tells whether every pixel is fully covered.
   static std::vector<uint32_t> Straighten(const art::Bitmap& bitmap, bool* opaque = nullptr);
-  static SDL_Texture* Upload(SDL_Renderer* renderer, const art::Bitmap& bitmap, bool* opaque = nullptr);
+  // An opaque bitmap becomes a texture of `opaqueFormat` (a 32-bit format
+  // with the same bits, the alpha left out or kept).
+  static SDL_Texture* Upload(SDL_Renderer* renderer, const art::Bitmap& bitmap, bool* opaque = nullptr,
+                             uint32_t opaqueFormat = SDL_PIXELFORMAT_ARGB8888);
   // `bitmap` turned by `degrees` about its centre, on a canvas that holds it.
   static art::Bitmap Turn(const art::Bitmap& bitmap, float degrees);
 
@@ -61,6 +64,7 @@ class SpriteCache {
 
  private:
   SDL_Renderer* renderer_;
+  uint32_t opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
   TextureCache cache_;
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> sizes_;
   double paintedMs_ = 0;

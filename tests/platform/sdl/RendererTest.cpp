@@ -281,4 +281,95 @@ TEST_F(RendererTest, TurnedSpritesAreDrawnTurnedOnce) {
   EXPECT_EQ(out.pixel(695, 275), kBar);
 }
 
+// Pixels that differ between two pictures of the same size.
+int differingPixels(const sdltest::Offscreen& a, const sdltest::Offscreen& b) {
+  int n = 0;
+  for (int y = 0; y < a.surface->h; ++y)
+    for (int x = 0; x < a.surface->w; ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  return n;
+}
+
+// A table and a menu bar standing still, then one change under or among the
+// kept still layers: the next picture is the one drawn afresh from nothing.
+TEST_F(RendererTest, KeptStillLayersShowEveryChangeAtOnce) {
+  struct Table {
+    GameObject *root, *back, *felt, *card, *label, *button, *popup;
+  };
+  struct Case {
+    const char* name;
+    void (*change)(Table&);
+    Letterbox box = kBox;
+    platform::sdl::Interaction (*interaction)(const Table&) = nullptr;
+  };
+  const Case cases[] = {
+      {"a card moves among still cards", [](Table& t) { t.card->localPosition.x += 90; }},
+      // A tenth of a pixel, from 706.45 to 706.55: its left edge rounds to
+      // the next whole pixel.
+      {"a card moves by less than a pixel", [](Table& t) { t.card->localPosition.x += 0.15f; }},
+      {"a popup opens", [](Table& t) { t.popup->SetActive(true); }},
+      {"a label changes", [](Table& t) { t.label->GetComponent<engine::Text>()->text = "Coins: 900"; }},
+      {"another table design",
+       [](Table& t) { t.felt->GetComponent<engine::Image>()->sprite = engine::MakeSprite("table/1"); }},
+      {"another background",
+       [](Table& t) { t.back->GetComponent<engine::Image>()->sprite = engine::MakeSprite("background/1"); }},
+      {"a smaller window", [](Table&) {}, Letterbox::Fit(1024, 576)},
+      {"the pointer on a button", [](Table&) {}, kBox,
+       [](const Table& t) {
+         return platform::sdl::Interaction{t.button, nullptr};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t{};
+    t.root = canvas();
+    t.back = picture("Back", t.root, "background/0", {1920, 1080});
+    t.felt = picture("Felt", t.root, "table/0", {1560, 850});
+    for (int i = 0; i < 4; ++i)
+      picture("Card", t.root, "face/0/3", {180, 270})->localPosition = {-400.0f + i * 120, -200, 0};
+    t.card = picture("Moved", t.root, "face/1/7", {180, 270});
+    t.card->localPosition = {99.675f, -150, 0};
+    picture("Over", t.root, "face/2/9", {180, 270})->localPosition = {160, -160, 0};
+    t.label = GameObject::Create("Label", t.root);
+    t.label->setSize({600, 80});
+    t.label->localPosition = {0, 300, 0};
+    t.label->AddComponent<engine::Text>()->text = "Coins: 1000";
+    t.button = GameObject::Create("Button", t.root);
+    t.button->setSize({300, 90});
+    t.button->localPosition = {600, 300, 0};
+    t.button->AddComponent<engine::Button>();
+    GameObject* bar = GameObject::Create("Bar", t.root);
+    bar->setSize({1920, 120});
+    bar->localPosition = {0, 480, 0};
+    bar->AddComponent<engine::Image>()->color = {0, 0, 0, 0.5f};
+    t.popup = GameObject::Create("Popup", t.root);
+    t.popup->setSize({1920, 1080});
+    t.popup->AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};
+    picture("Panel", t.popup, "ui:panel", {900, 600});
+    t.popup->SetActive(false);
+    // Above the popup: a top item stays drawn over the kept layers.
+    picture("Top", t.root, "suit/1", {60, 60})->localPosition = {-900, 500, 0};
+
+    Drawing kept;
+    ASSERT_TRUE(kept.renderer) << kept.error;
+    const size_t count = CollectDrawItems(kBox, {}).size();
+    for (int i = 0; i <= platform::sdl::Renderer::kStillFrames + 1; ++i) kept.renderer->draw(kBox, {}, true);
+    ASSERT_EQ(kept.renderer->stillItems(), count) << "everything stood still";
+
+    c.change(t);
+    const platform::sdl::Interaction in = c.interaction ? c.interaction(t) : platform::sdl::Interaction{};
+    EXPECT_TRUE(kept.renderer->draw(c.box, in, false));
+    // New sizes past the frame's painting budget are drawn from the nearest
+    // painted size first and painted in the next frames.
+    for (int i = 0; i < 20 && kept.renderer->animating(); ++i) kept.renderer->draw(c.box, in, false);
+    Drawing fresh;
+    ASSERT_TRUE(fresh.renderer->draw(c.box, in, true));
+    EXPECT_EQ(differingPixels(kept.out, fresh.out), 0);
+    // The changed picture becomes still in turn and is kept as it is.
+    for (int i = 0; i <= platform::sdl::Renderer::kStillFrames + 1; ++i) kept.renderer->draw(c.box, in, true);
+    EXPECT_EQ(kept.renderer->stillItems(), CollectDrawItems(c.box, in).size());
+    EXPECT_EQ(differingPixels(kept.out, fresh.out), 0);
+    GameObject::DestroyImmediate(t.root);
+  }
+}
+
 }  // namespace
