@@ -20,7 +20,8 @@
 #   renderer probe loads OpenGL) and of the next start on the same data
 #   folder (the probe's answer is remembered).
 # Every round runs each figure for both versions back to back, the order
-# swapped from round to round; the table gives the medians over the rounds.
+# swapped from round to round; the table gives the medians over the rounds and
+# the lowest and highest round of each.
 set -euo pipefail
 
 core=2
@@ -33,7 +34,7 @@ while [[ $# -gt 0 ]]; do
     --rounds) rounds=$2; shift 2 ;;
     --idle) idle=$2; shift 2 ;;
     --frames) frames=$2; shift 2 ;;
-    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,24p' "$0"; exit 0 ;;
     -*) echo "window.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
@@ -175,12 +176,13 @@ for k, line in enumerate(open(sys.argv[1])):
     o, n = line.rstrip("\n").split("\t")
     if o != "-": old[k % len(names)].append(float(o))
     if n != "-": new[k % len(names)].append(float(n))
-print(f"core {sys.argv[5]}, {sys.argv[6]} rounds, medians: {sys.argv[3]} -> {sys.argv[4]}")
-print(f"{'figure':42} {'old':>9} {'new':>9} {'ratio':>7}")
+print(f"core {sys.argv[5]}, {sys.argv[6]} rounds, medians (and the rounds' spread): {sys.argv[3]} -> {sys.argv[4]}")
+print(f"{'figure':42} {'old':>9} {'new':>9} {'ratio':>7}  {'old spread':>15} {'new spread':>15}")
 for i, name in enumerate(names):
     mo = statistics.median(old[i]) if old[i] else None
     mn = statistics.median(new[i]) if new[i] else None
     ratio = f"{mo / mn:.2f}x" if mo and mn else "-"
     f = lambda v: "-" if v is None else f"{v:.2f}"
-    print(f"{name:42} {f(mo):>9} {f(mn):>9} {ratio:>7}")
+    spread = lambda vs: f"{min(vs):.2f}-{max(vs):.2f}" if vs else "-"
+    print(f"{name:42} {f(mo):>9} {f(mn):>9} {ratio:>7}  {spread(old[i]):>15} {spread(new[i]):>15}")
 EOF

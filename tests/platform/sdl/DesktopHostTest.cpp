@@ -7,14 +7,15 @@
 #include <limits>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "SdlTestSupport.h"
 #include "engine/Application.h"
+#include "engine/Dispatcher.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
 #include "engine/Settings.h"
-#include "engine/Dispatcher.h"
 #include "engine/ui/Widgets.h"
 #include "platform/sdl/DesktopHost.h"
 
@@ -161,6 +162,77 @@ TEST_F(DesktopHostTest, UnchangedPictureIsNotDrawnAgain) {
   card->localPosition.x += 40;
   host_->step(1.0 / 60);
   EXPECT_EQ(host_->renderer().drawnFrames(), drawn + 1);
+}
+
+// The picture drawn over the kept still layers, in the window's own pixel
+// format, is the one drawn afresh item by item: after a card moves among them
+// and after the window is made smaller.
+TEST_F(DesktopHostTest, KeptStillLayersShowTheFreshPicture) {
+  HostOptions options;
+  options.window.software = true;
+  OPEN_OR_SKIP(options);
+  GameObject* root = canvas();
+  for (const char* sprite : {"background/0", "table/0"}) {
+    GameObject* g = GameObject::Create(sprite, root);
+    g->setSize({1920, 1080});
+    g->AddComponent<engine::Image>()->sprite = engine::MakeSprite(sprite);
+  }
+  GameObject* card = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    card = GameObject::Create("Card", root);
+    card->setSize({180, 270});
+    card->localPosition = {-200.0f + i * 100, 0, 0};
+    card->AddComponent<engine::Image>()->sprite = engine::MakeSprite("face/0/" + std::to_string(i + 4));
+  }
+  GameObject* label = GameObject::Create("Label", root);
+  label->setSize({800, 100});
+  label->localPosition = {0, 300, 0};
+  label->AddComponent<engine::Text>()->text = "Lantern Rook · हिन्दी · ગુજરાતી";
+  platform::sdl::Renderer& renderer = host_->renderer();
+  ASSERT_TRUE(renderer.stillLayers());
+
+  // The window's pixels, as a screenshot writes them.
+  const auto shot = [&](const char* name) {
+    const std::string path = tempFile(name);
+    std::string error;
+    EXPECT_TRUE(host_->screenshot(path, &error)) << error;
+    SDL_Surface* png = IMG_Load(path.c_str());
+    std::filesystem::remove(path);
+    SDL_Surface* argb = png ? SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(png);
+    std::vector<uint32_t> px;
+    if (argb)
+      px.assign(static_cast<const uint32_t*>(argb->pixels),
+                static_cast<const uint32_t*>(argb->pixels) + argb->w * argb->h);
+    SDL_FreeSurface(argb);
+    return px;
+  };
+  const auto settle = [&] {
+    for (int i = 0; i < platform::sdl::Renderer::kStillFrames + 20; ++i) host_->step(1.0 / 60, true);
+  };
+  const auto fresh = [&] {
+    renderer.setStillLayers(false);
+    auto px = shot("fresh.png");
+    renderer.setStillLayers(true);
+    return px;
+  };
+  settle();
+  EXPECT_EQ(renderer.stillItems(), renderer.lastItemCount());
+
+  card->localPosition.x -= 60;  // the top card: the layers under it stay kept
+  host_->step(1.0 / 60);
+  EXPECT_GT(renderer.stillItems(), 0u) << "the background and the table stay kept";
+  const auto moved = shot("moved.png");
+  ASSERT_FALSE(moved.empty());
+  EXPECT_TRUE(moved == fresh());
+
+  SDL_SetWindowSize(host_->window().sdlWindow(), 1200, 700);
+  for (int i = 0; i < 200 && host_->window().outputLetterbox().width != 1200; ++i) host_->step(1.0 / 60);
+  if (host_->window().outputLetterbox().width != 1200) GTEST_SKIP() << "the window was not resized";
+  settle();
+  const auto smaller = shot("smaller.png");
+  ASSERT_EQ(smaller.size(), size_t(1200 * 700));
+  EXPECT_TRUE(smaller == fresh());
 }
 
 TEST_F(DesktopHostTest, LoopSleepsLongOnlyWhenNothingIsDue) {
