@@ -194,29 +194,87 @@ double ExpertLayouts::explains(const CardValue& hidden, double floor) {
   return weight;
 }
 
-bool ExpertLayouts::deal(DealState& d, double& weight) {
-  weight = 1;
-  CardValue hidden;
-  CardValue keptHidden;
+void ExpertLayouts::walk(CardValue& hidden) {
+  // The places cards can change between: seats holding unseen cards, and the
+  // hidden slot (slot 0).
+  std::array<int, 9> slots{};
+  int count = 0;
+  for (int s = 1; s <= view_.N; ++s)
+    if (hands_[std::size_t(s - 1)].size() > known_[std::size_t(s - 1)].size()) slots[std::size_t(count++)] = s;
+  if (hiddenSlot_) slots[std::size_t(count++)] = 0;
+  if (count < 2) return;
+  // A seat's known cards lie first in its hand and never move.
+  const auto size = [&](int slot) {
+    return slot == 0 ? 1 : int(hands_[std::size_t(slot - 1)].size() - known_[std::size_t(slot - 1)].size());
+  };
+  const auto cardAt = [&](int slot) -> CardValue& {
+    if (slot == 0) return hidden;
+    auto& hand = hands_[std::size_t(slot - 1)];
+    return hand[known_[std::size_t(slot - 1)].size() + std::size_t(engine::Random::Range(0, size(slot)))];
+  };
+  const auto fits = [&](int slot, const CardValue& c) { return slot == 0 ? !c.isJoker() : !view_.isVoid(slot, c.Suit); };
+  for (int step = 0; step < steps_; ++step) {
+    const int a = engine::Random::Range(0, count);
+    int b = engine::Random::Range(0, count - 1);
+    b += b >= a ? 1 : 0;
+    const int slotA = slots[std::size_t(a)];
+    const int slotB = slots[std::size_t(b)];
+    CardValue& x = cardAt(slotA);
+    CardValue& y = cardAt(slotB);
+    if (x == y || !fits(slotB, x) || !fits(slotA, y)) continue;
+    std::swap(x, y);
+    // Kept with chance weight / walked_: draw the bar first, so that the
+    // replay stops as soon as it falls below it.
+    const double bar = engine::Random::value() * walked_;
+    const double w = explains(hidden, bar);
+    if (w > 0 && w >= bar)
+      walked_ = w;
+    else
+      std::swap(x, y);
+  }
+}
+
+bool ExpertLayouts::draw(CardValue& hidden, double& weight) {
+  CardValue candidate;
   double total = 0;
   double most = 0;
   bool any = false;
   for (int k = 0; k < draws_; ++k) {
-    if (!place(hidden)) continue;
-    const double w = draws_ > 1 ? explains(hidden, most * 1e-3) : 1;
+    if (!place(candidate)) continue;
+    const double w = draws_ > 1 ? explains(candidate, most * 1e-3) : 1;
     total += w;
     most = std::max(most, w);
     // Sampling in proportion to the weight: keep this one with chance w / total.
     if (!any || engine::Random::value() * total < w) {
       kept_ = hands_;
-      keptHidden = hidden;
+      hidden = candidate;
+      weight = w;
     }
     any = true;
   }
-  if (!any) return false;
+  if (any) hands_.swap(kept_);
+  return any;
+}
+
+bool ExpertLayouts::deal(DealState& d, double& weight) {
+  weight = 1;
+  CardValue hidden;
+  if (walking_) {
+    walk(walkHidden_);
+    hidden = walkHidden_;
+  } else {
+    double w = 1;
+    if (!draw(hidden, w)) return false;
+    if (draws_ > 1 && steps_ > 0) {
+      walking_ = true;
+      walkHidden_ = hidden;
+      // Its full weight: the draw's replay may have stopped early.
+      walked_ = explains(hidden, 0);
+    }
+  }
   std::array<std::span<const CardValue>, 8> spans{};
-  for (int s = 0; s < 8; ++s) spans[std::size_t(s)] = kept_[std::size_t(s)];
-  d.rebuild(view_, spans, hiddenSlot_ ? &keptHidden : nullptr);
+  for (int s = 0; s < 8; ++s) spans[std::size_t(s)] = hands_[std::size_t(s)];
+  d.rebuild(view_, spans, hiddenSlot_ ? &hidden : nullptr);
   return true;
 }
 

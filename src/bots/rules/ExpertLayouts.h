@@ -26,13 +26,20 @@ class ExpertLayouts {
   // well it explains the play so far (1: no evidence against it). False when
   // no layout fits the facts.
   bool deal(DealState& d, double& weight);
-  // How many layouts deal() draws for each one it returns, keeping one with
-  // a chance in proportion to how well it explains the classic seats' plays
-  // (1: no inference), and the factor each play their rules would not have
-  // made costs a layout.
-  void setInference(int draws, double miss) {
+  // How layouts are drawn when the classic seats' plays tell something
+  // (draws > 1). The first is one of `draws` independent layouts, kept with a
+  // chance in proportion to how well it explains those plays; `miss` is the
+  // factor each play their rules would not have made costs a layout. Every
+  // later layout walks on from the one before: `steps` times, two unseen
+  // cards of two seats (or a seat and the hidden slot) change places, and the
+  // swap stays with the chance its layout's weight over the last one's
+  // (0 steps: every layout drawn afresh as the first). Once a layout that
+  // explains the plays is found, the walk keeps to such layouts, where
+  // independent draws mostly miss them late in a deal.
+  void setInference(int draws, double miss, int steps) {
     draws_ = draws < 1 ? 1 : draws;
     miss_ = miss;
+    steps_ = steps < 0 ? 0 : steps;
   }
 
   // The cards nobody but their holders has seen, and how many each seat holds.
@@ -55,7 +62,17 @@ class ExpertLayouts {
   // A replay that falls below `floor` stops there.
   double explains(const CardValue& hidden, double floor);
 
+  // A fresh layout into hands_ (one of draws_, by weight).
+  bool draw(CardValue& hidden, double& weight);
+  // steps_ swaps from the layout in hands_ (weight walked_).
+  void walk(CardValue& hidden);
+
   int draws_ = 1;
+  int steps_ = 0;
+  // The walk's layout is in hands_ and walkHidden_, with its weight.
+  bool walking_ = false;
+  double walked_ = 0;
+  CardValue walkHidden_;
   double miss_ = 0.03;
   // Scratch of deal().
   std::vector<CardValue> cards_;

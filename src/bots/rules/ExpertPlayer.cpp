@@ -189,7 +189,7 @@ ExpertDecision ExpertChooseCard(const ExpertView& view, uint64_t seed, const Exp
   ExpertDecision out;
   engine::ScopedRandomSeed scope(seed);
   ExpertLayouts layouts(view);
-  layouts.setInference(budget.draws, budget.miss);
+  layouts.setInference(budget.draws, budget.miss, budget.steps);
   DealState root;
   layouts.rebuildSeen(root);
   if (root.toPlay() != view.seat || root.hand(view.seat).empty()) return out;

@@ -56,6 +56,10 @@ struct ExpertBudget {
   // play their rules would not have made costs a layout's weight.
   int draws = 12;
   double miss = 0.03;
+  // Layouts after the first walk on from the one before by this many card
+  // swaps, each kept by how well it explains those plays (0: every layout
+  // drawn afresh).
+  int steps = 12;
 };
 
 struct ExpertDecision {

@@ -257,6 +257,57 @@ TEST(ExpertFairness, TheSearchLeavesTheThreadsRandomSequenceAlone) {
   EXPECT_EQ(engine::Random::next(), expected);
 }
 
+// Late in classic deals, the layouts keep every fact of the view (hand sizes,
+// voids, no joker hidden), and weighing them by the classic seats' plays puts
+// more unseen cards with their true holders than dealing them blindly; the
+// walk from layout to layout, which keeps to layouts that explain the plays,
+// more than drawing each afresh.
+TEST(ExpertLayouts, TheWalkKeepsTheFactsAndPlacesMoreCardsWithTheirHolders) {
+  struct Way {
+    int draws;
+    int steps;
+  };
+  constexpr Way kWays[] = {{1, 0}, {12, 0}, {12, 12}};
+  std::array<int, 3> placed{};
+  int unseen = 0;
+  for (const TableKind& t : {kTables[0], kTables[3]}) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      DealState d = freshDeal(t, seed * 15485863);
+      if (d.mustHide()) d.classicHide();
+      const int stopAt = int(d.N() * (5 + seed % 3));
+      for (int k = 0; k < stopAt && !d.over(); ++k) d.playClassic();
+      const int seat = d.toPlay();
+      const ExpertView v = d.view(seat);
+      for (std::size_t w = 0; w < 3; ++w) {
+        engine::ScopedRandomSeed scope(seed + 100 * w);
+        ExpertLayouts layouts(v);
+        layouts.setInference(kWays[w].draws, 0.03, kWays[w].steps);
+        for (int k = 0; k < 40; ++k) {
+          DealState layout;
+          double weight = 0;
+          ASSERT_TRUE(layouts.deal(layout, weight));
+          for (int s = 1; s <= d.N(); ++s) {
+            ASSERT_EQ(layout.hand(s).size(), d.hand(s).size()) << "seat " << s;
+            std::vector<CardValue> truth;
+            for (const CardValue* c : d.hand(s)) truth.push_back(*c);
+            for (const CardValue* c : layout.hand(s)) {
+              ASSERT_FALSE(s != seat && v.isVoid(s, c->Suit)) << "a card of a suit seat " << s << " lacks";
+              auto it = std::find(truth.begin(), truth.end(), *c);
+              if (s == seat || it == truth.end()) continue;
+              truth.erase(it);
+              ++placed[w];
+            }
+            if (w == 0 && k == 0 && s != seat) unseen += int(d.hand(s).size());
+          }
+        }
+      }
+    }
+  }
+  ASSERT_GT(unseen, 0);
+  EXPECT_GT(placed[1], placed[0] * 21 / 20) << "weighing did not help";
+  EXPECT_GT(placed[2], placed[1] * 21 / 20) << "the walk did not help";
+}
+
 TEST(ExpertMatch, BothDealsOfAPairHaveTheSameCardsAndTheExpertOnEachSide) {
   MatchTable table;
   table.deckCount = 1;
