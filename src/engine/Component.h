@@ -19,6 +19,7 @@
 // Sequences started by a component end when its object is hidden or destroyed
 // (not when only the component is disabled).
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,12 +36,23 @@ class Engine;
 class Component;
 class SceneSnapshot;
 
-// How the components of one class are copied: into a new component (a clone),
-// or in place of a component of that class, which keeps its address (a scene
-// put back as it was built).
-struct ComponentCopy {
-  std::unique_ptr<Component> (*clone)(const Component& from);
-  void (*replace)(Component& at, const Component& from);
+// What the engine knows of one component class: how its components are
+// copied, into a new component (a clone) or in place of a component of the
+// class, which keeps its address (a scene put back as it was built), none of
+// both when it has no copy constructor; and what the running engine has
+// learnt of its steps (whether it keeps the base's Update or Start), kept
+// here for the engine's look-ups.
+struct ComponentClass {
+  std::unique_ptr<Component> (*clone)(const Component& from) = nullptr;
+  void (*replace)(Component& at, const Component& from) = nullptr;
+  // An answer of the engine `engine`, given while its list of such classes
+  // had `listed` entries: it holds until the list grows.
+  struct Learnt {
+    uint64_t engine = 0;
+    size_t listed = 0;
+    bool keepsBase = false;
+  };
+  Learnt update, start;
 };
 
 class Component {
@@ -54,7 +66,7 @@ class Component {
 
   GameObject* gameObject() const { return gameObject_; }
   // Whether a clone of its object can copy it (its class is copyable).
-  bool cloneable() const { return copy_ != nullptr; }
+  bool cloneable() const { return class_ && class_->clone; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
@@ -131,7 +143,7 @@ class Component {
   bool startUnused_ = false;
   int32_t updateSlot_ = -1;
   int32_t startSlot_ = -1;
-  const ComponentCopy* copy_ = nullptr;
+  ComponentClass* class_ = nullptr;
   std::vector<Sequence::Handle> roots_;
   std::vector<std::pair<std::string, SequenceHandle>> invokes_;
   mutable std::shared_ptr<const Component* const> life_;

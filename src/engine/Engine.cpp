@@ -248,14 +248,27 @@ void Engine::deactivateComponent(Component* c, bool objectDeactivated) {
   if (objectDeactivated) c->StopAllSequences();
 }
 
-bool Engine::keepsBaseUpdate(const Component* c) const {
+namespace {
+
+// Whether the class of `c` is in `types` (the classes engine `id` saw keep a
+// base step). The answer kept with the class holds while the list has not grown.
+bool listedClass(uint64_t id, const Component* c, ComponentClass::Learnt& learnt,
+                 const std::vector<const std::type_info*>& types) {
+  if (learnt.engine == id && learnt.listed == types.size()) return learnt.keepsBase;
   const std::type_info* type = &typeid(*c);
-  return std::find(baseUpdateTypes_.begin(), baseUpdateTypes_.end(), type) != baseUpdateTypes_.end();
+  const bool listed = std::find(types.begin(), types.end(), type) != types.end();
+  learnt = {id, types.size(), listed};
+  return listed;
+}
+
+}  // namespace
+
+bool Engine::keepsBaseUpdate(const Component* c) const {
+  return listedClass(id_, c, c->class_->update, baseUpdateTypes_);
 }
 
 bool Engine::keepsBaseStart(const Component* c) const {
-  const std::type_info* type = &typeid(*c);
-  return std::find(baseStartTypes_.begin(), baseStartTypes_.end(), type) != baseStartTypes_.end();
+  return listedClass(id_, c, c->class_->start, baseStartTypes_);
 }
 
 void Engine::registerUpdate(Component* c) {

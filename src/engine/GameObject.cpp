@@ -97,9 +97,9 @@ std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& src, CloneMa
   g->components_.reserve(src.components_.size());
   g->children_.reserve(src.children_.size());
   for (auto& c : src.components_) {
-    auto copy = c->copy_->clone(*c);
+    auto copy = c->class_->clone(*c);
     copy->gameObject_ = g.get();
-    copy->copy_ = c->copy_;
+    copy->class_ = c->class_;
     copy->wantsUpdate_ = c->wantsUpdate_;
     map.components_.emplace_back(c.get(), copy.get());
     g->components_.push_back(std::move(copy));
@@ -591,9 +591,9 @@ Vec3 GameObject::worldPointOfRect(Vec2 uv) const {
 // ---- components -------------------------------------------------------------------
 
 Component* GameObject::addComponentImpl(std::unique_ptr<Component> c, bool wantsUpdate,
-                                        const ComponentCopy* copy) {
+                                        ComponentClass* type) {
   c->gameObject_ = this;
-  c->copy_ = copy;
+  c->class_ = type;
   c->wantsUpdate_ = wantsUpdate;
   Component* raw = c.get();
   if (components_.empty()) components_.reserve(4);

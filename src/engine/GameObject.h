@@ -195,7 +195,7 @@ class GameObject {
   friend class SceneSnapshot;
   GameObject() = default;
 
-  Component* addComponentImpl(std::unique_ptr<Component> c, bool wantsUpdate, const ComponentCopy* copy);
+  Component* addComponentImpl(std::unique_ptr<Component> c, bool wantsUpdate, ComponentClass* type);
   // Throws when this object is a template: a component of `type` cannot be cloned.
   void refuseUncloneable(const std::type_info& type) const;
   // Clones `original`; `twin`, when given, receives the clone of `twinOf`.
@@ -229,6 +229,26 @@ class GameObject {
 
 namespace detail {
 
+template <class T>
+constexpr ComponentClass componentClassOf() {
+  ComponentClass c;
+  if constexpr (std::is_copy_constructible_v<T>) {
+    c.clone = [](const Component& from) -> std::unique_ptr<Component> {
+      return std::make_unique<T>(static_cast<const T&>(from));
+    };
+    c.replace = [](Component& at, const Component& from) {
+      T* p = static_cast<T*>(&at);
+      std::destroy_at(p);
+      ::new (static_cast<void*>(p)) T(static_cast<const T&>(from));
+    };
+  }
+  return c;
+}
+
+// The class of every T component.
+template <class T>
+constinit inline ComponentClass componentClass = componentClassOf<T>();
+
 // A component as a T, or null. Whether a component's class is a T is asked of
 // dynamic_cast once per class and remembered (per thread): the answer never
 // changes, and a failing dynamic_cast is slow (it compares type names).
@@ -256,22 +276,9 @@ T* componentAs(Component* c) {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-  const ComponentCopy* copy = nullptr;
-  if constexpr (std::is_copy_constructible_v<T>) {
-    static constexpr ComponentCopy kCopy{
-        [](const Component& c) -> std::unique_ptr<Component> {
-          return std::make_unique<T>(static_cast<const T&>(c));
-        },
-        [](Component& at, const Component& from) {
-          T* p = static_cast<T*>(&at);
-          std::destroy_at(p);
-          ::new (static_cast<void*>(p)) T(static_cast<const T&>(from));
-        }};
-    copy = &kCopy;
-  } else {
-    refuseUncloneable(typeid(T));
-  }
-  return static_cast<T*>(addComponentImpl(std::make_unique<T>(std::forward<Args>(args)...), true, copy));
+  if constexpr (!std::is_copy_constructible_v<T>) refuseUncloneable(typeid(T));
+  return static_cast<T*>(
+      addComponentImpl(std::make_unique<T>(std::forward<Args>(args)...), true, &detail::componentClass<T>));
 }
 
 template <class T>

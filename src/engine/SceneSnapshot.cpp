@@ -40,9 +40,9 @@ std::unique_ptr<SceneSnapshot> SceneSnapshot::take(Scene& scene, uint32_t id,
       b.live.reserve(g->components_.size());
       b.copies.reserve(g->components_.size());
       for (auto& c : g->components_) {
-        if (!c->copy_ || c->runningSequences() > 0 || !c->invokes_.empty()) return SIZE_MAX;
+        if (!c->cloneable() || c->runningSequences() > 0 || !c->invokes_.empty()) return SIZE_MAX;
         b.live.push_back(c.get());
-        b.copies.push_back(c->copy_->clone(*c));
+        b.copies.push_back(c->class_->clone(*c));
         b.wantsUpdate.push_back(c->wantsUpdate_);
       }
     }
@@ -158,10 +158,10 @@ void SceneSnapshot::putBack(size_t entry) {
   while (g->components_.size() > b.live.size()) g->components_.pop_back();
   for (size_t i = 0; i < b.live.size(); ++i) {
     Component* c = b.live[i];
-    const ComponentCopy* copy = c->copy_;
-    copy->replace(*c, *b.copies[i]);
+    ComponentClass* type = c->class_;
+    type->replace(*c, *b.copies[i]);
     c->gameObject_ = g;
-    c->copy_ = copy;
+    c->class_ = type;
     c->wantsUpdate_ = b.wantsUpdate[i] != 0;
   }
   for (size_t child : b.children) putBack(child);
