@@ -90,7 +90,7 @@ constexpr OptionHelp kSimulate[] = {
      "against classic players, each deal played twice with the teams' cards swapped; prints the "
      "expert team's shares with a 95 % interval and the time per expert move"},
     {"--pairs N", "with --match: duplicate pairs to play (default 100)"},
-    {"--budget N", "with --match: the playouts one expert choice may spend (default 1200)"},
+    {"--budget N", "with --match: the playouts one expert choice may spend at four seats, fewer at more (default 3000)"},
     {"--help, -h", "print this help"},
 };
 

@@ -68,10 +68,16 @@ MatchDeal PlayMatchDeal(const MatchTable& table, uint64_t pairSeed, int expertTe
     return e;
   };
   const int n = d.N();
+  // As at a table of expert players: the expert seats are not classic ones.
+  const auto mark = [&](ExpertView& w) {
+    for (int s = 1; s <= n; ++s)
+      if (isExpert(table, s, expertTeam, n)) w.classicSeats = uint8_t(w.classicSeats & ~(1u << (s - 1)));
+  };
   if (d.mustHide()) {
     const int dealer = d.dealer();
     if (isExpert(table, dealer, expertTeam, n)) {
-      const ExpertView v = d.view(dealer);
+      ExpertView v = d.view(dealer);
+      mark(v);
       const ExpertDecision e = timed([&] { return ExpertChooseCardToHide(v, expertSeed(), table.budget); });
       d.hide(indexOf(d, dealer, e.card));
     } else {
@@ -85,10 +91,12 @@ MatchDeal PlayMatchDeal(const MatchTable& table, uint64_t pairSeed, int expertTe
       continue;
     }
     ExpertView v = d.view(seat);
+    mark(v);
     ExpertDecision e = timed([&] { return ExpertChooseCard(v, expertSeed(), table.budget); });
     if (e.openHiddenCard) {
       d.openHidden();
       v = d.view(seat);
+      mark(v);
       e = timed([&] { return ExpertChooseCard(v, expertSeed(), table.budget); });
     }
     if (!e.hasCard) {

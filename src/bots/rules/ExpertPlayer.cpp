@@ -68,6 +68,55 @@ double outcome(const DealState& d, int team, int totalTens) {
   return win + 0.08 * tens + 0.01 * tricks;
 }
 
+// How a playout is played and scored: the seat's team, the stock's tens, and
+// the seats whose choices in it look one playout ahead (bit seat - 1), for
+// the first `depth` of them.
+struct Playout {
+  int seats = 4;
+  int team = 0;
+  int totalTens = 4;
+  uint8_t lookers = 0;
+  int depth = 0;
+};
+
+// Classic play to the end, except that the first `depth` choices of the
+// lookers each try every legal card with one classic playout of its own on
+// this layout and take the one doing best for the team.
+void playOut(DealState& d, const Playout& p, DealState& trial) {
+  if (d.mustHide()) d.classicHide();
+  for (int looked = 0; looked < p.depth;) {
+    while (!d.over() && (!((p.lookers >> (d.toPlay() - 1)) & 1u) || d.answering() || d.hand(d.toPlay()).empty()))
+      d.playClassic();
+    if (d.over()) return;
+    const HumanRules::TurnCards t = d.legal();
+    if (t.openHiddenCard) break;
+    const auto hand = d.hand(d.toPlay());
+    int bestIndex = -1;
+    int bestDeclare = 0;
+    double best = 0;
+    int tried = 0;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+      if (!t.playable.test(i)) continue;
+      // The katte call names the card's suit (a joker names none).
+      const int declare = t.owesHakam && !hand[i]->isJoker() ? hand[i]->Suit : 0;
+      if (t.owesHakam && declare == 0) continue;
+      trial = d;
+      trial.play(int(i), declare);
+      trial.playOut();
+      const double v = outcome(trial, p.team, p.totalTens);
+      if (tried++ == 0 || v > best) {
+        best = v;
+        bestIndex = int(i);
+        bestDeclare = declare;
+      }
+    }
+    if (tried == 0) break;
+    d.play(bestIndex, bestDeclare);
+    looked += tried > 1 ? 1 : 0;
+  }
+  d.playOut();
+}
+
 int indexOfCard(const DealState& d, int seat, const CardValue& card) {
   const auto hand = d.hand(seat);
   for (std::size_t i = 0; i < hand.size(); ++i)
@@ -79,15 +128,18 @@ int indexOfCard(const DealState& d, int seat, const CardValue& card) {
 // one candidate stands clear; returns the best one's position.
 // `apply(root, candidate)` plays the candidate's card into a copy of a layout.
 template <class Deal, class Apply>
-int search(std::vector<Candidate>& cands, int team, int totalTens, const ExpertBudget& budget, Deal deal,
+int search(std::vector<Candidate>& cands, const Playout& p, const ExpertBudget& budget, Deal deal,
            Apply apply, ExpertDecision& out) {
   DealState root;
   DealState scratch;
+  DealState trial;
   int live = int(cands.size());
   int layouts = 0;
   int playouts = 0;
-  const int maxLayouts = std::max(1, budget.maxLayouts);
-  while (layouts < maxLayouts && live > 1 && playouts + live <= std::max(budget.playouts, live)) {
+  // A larger table's playouts are longer: it deals fewer layouts.
+  const int maxLayouts = std::max(1, budget.maxLayouts * 4 / std::max(4, p.seats));
+  const int maxPlayouts = std::max(budget.playouts * 4 / std::max(4, p.seats), live);
+  while (layouts < maxLayouts && live > 1 && playouts + live <= maxPlayouts) {
     double weight = 1;
     if (!deal(root, weight)) break;
     ++layouts;
@@ -95,8 +147,8 @@ int search(std::vector<Candidate>& cands, int team, int totalTens, const ExpertB
       if (!c.alive) continue;
       scratch = root;
       apply(scratch, c);
-      scratch.playOut();
-      const double v = outcome(scratch, team, totalTens);
+      playOut(scratch, p, trial);
+      const double v = outcome(scratch, p.team, p.totalTens);
       c.sum += v;
       c.sumSq += v * v;
       ++c.count;
@@ -144,9 +196,18 @@ template <class Apply>
 int searchLayouts(const ExpertView& view, ExpertLayouts& layouts, std::vector<Candidate>& cands,
                   const ExpertBudget& budget, ExpertDecision& out, Apply apply) {
   if (cands.size() < 2) return 0;
+  // The seat itself, and its partners unless they play by the classic rules
+  // (then the classic playout is how they play), look ahead in the playouts.
+  Playout p;
+  p.seats = view.N;
+  p.team = view.seat & 1;
+  p.totalTens = layouts.totalTens();
+  p.depth = budget.lookahead;
+  for (int s = 1; s <= view.N; ++s)
+    if ((s & 1) == p.team && (s == view.seat || !((view.classicSeats >> (s - 1)) & 1u)))
+      p.lookers = uint8_t(p.lookers | (1u << (s - 1)));
   return search(
-      cands, view.seat & 1, layouts.totalTens(), budget,
-      [&](DealState& d, double& weight) { return layouts.deal(d, weight); }, apply, out);
+      cands, p, budget, [&](DealState& d, double& weight) { return layouts.deal(d, weight); }, apply, out);
 }
 
 ExpertReason reasonFor(const ExpertView& view, const CardValue& card, int declare) {

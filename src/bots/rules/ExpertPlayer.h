@@ -8,7 +8,8 @@
 // size, the suits each has shown it lacks, and the hidden card out of every
 // hand while it lies hidden), weighs each deal by how well it explains what
 // the classic players at the table did, plays every candidate card out over
-// the same deals with the classic players' rules, and keeps the card with the
+// the same deals with the classic players' rules (its own team's next choice
+// in each playout looking one playout further), and keeps the card with the
 // best result for its team: deals won first, then tens, then tricks.
 //
 // Safe on any thread: no globals, and every draw comes from the search's own
@@ -45,21 +46,28 @@ std::string_view ExpertReasonText(ExpertReason reason);
 
 // How much the search may spend on one choice.
 struct ExpertBudget {
-  // Playouts (a candidate card played out over one dealt layout) at most.
-  int playouts = 1200;
+  // Playouts (a candidate card played out over one dealt layout) at most,
+  // at four seats; a larger table runs fewer in proportion (4 / seats).
+  int playouts = 3000;
   // Layouts dealt before the candidates that fall behind are dropped.
   int firstLayouts = 24;
-  // Layouts at most.
-  int maxLayouts = 160;
-  // Layouts drawn for each one searched, the one kept chosen by how well it
-  // explains the classic seats' plays so far (1: no inference), and what a
-  // play their rules would not have made costs a layout's weight.
+  // Layouts at most, at four seats; a larger table deals fewer in proportion.
+  int maxLayouts = 320;
+  // Layouts drawn for the first one searched, the one kept chosen by how
+  // well it explains the classic seats' plays so far (1: no inference), and
+  // what a play their rules would not have made costs a layout's weight.
   int draws = 12;
-  double miss = 0.03;
+  double miss = 0.01;
   // Layouts after the first walk on from the one before by this many card
   // swaps, each kept by how well it explains those plays (0: every layout
   // drawn afresh).
   int steps = 12;
+  // Choices of the seat's team within a playout (the seat's own later ones,
+  // and its partners' unless they play by the classic rules) made by trying
+  // each legal card with one classic playout of its own on that layout and
+  // taking the best, before classic play takes over (0: classic play only).
+  // Classic play alone undervalues the plans the seat means to play on with.
+  int lookahead = 1;
 };
 
 struct ExpertDecision {
