@@ -9,10 +9,16 @@
 // 2. At 1280 x 720 an autoplayed deal (--seed, --autoplay, --deals 1) plays
 //    to its score board; its picture is compared with --desktop (the
 //    desktop's at the same seed), pixel by pixel within anti-aliasing.
-// 3. On an emulated phone (844 x 390 at 3x, touch) the menu comes up and a
-//    deal is played, with frame rates printed.
+// 3. On an emulated phone (844 x 390 at 3x, touch) the menu comes up and is
+//    used by touch alone: a tap chooses the language, a drag scrolls the
+//    rules, a tap closes them, a tap opens a table's options and one starts a
+//    deal, a tap closes the ad before it; no tap leaves a hover look. Then an
+//    autoplayed deal is played, with frame rates printed.
 // With --shots, the menu and the table at both sizes are written there;
-// --short leaves out the phone's deal.
+// --short leaves out the phone's deal. --tour DIR does none of the checks and
+// writes the phone's screens instead, in English, Hindi and Gujarati: the
+// menu, a table's options, the settings, the shop, the profile, the daily
+// reward, the tables of 4, 6 and 8 seats, and "turn your phone" upright.
 // Prints one line per check; exits 1 when one fails.
 import { spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from "node:fs";
@@ -44,6 +50,13 @@ if (process.getuid?.() === 0) flags.push("--no-sandbox");
 const browser = spawn(chromium, [...flags, "about:blank"], { stdio: ["ignore", "ignore", "pipe"] });
 let stderr = "";
 browser.stderr.on("data", (d) => (stderr += d));
+// Stopped from outside: the browser goes too.
+for (const signal of ["SIGINT", "SIGTERM"])
+  process.on(signal, () => {
+    browser.kill();
+    rmSync(profile, { recursive: true, force: true });
+    process.exit(1);
+  });
 const portFile = join(profile, "DevToolsActivePort");
 for (let i = 0; i < 200 && !existsSync(portFile); i++) await sleep(100);
 if (!existsSync(portFile)) {
@@ -102,6 +115,47 @@ async function shot(tab, file) {
   if (file) writeFileSync(file, Buffer.from(data, "base64"));
   return data;
 }
+// An object's rectangle on the page (CSS pixels), or null when it is not on screen.
+async function rectOf(tab, path) {
+  return evaluate(tab, `(() => {
+    const s = Module.ccall("lr_rect", "string", ["string"], [${JSON.stringify(path)}]);
+    if (!s) return null;
+    const c = Module.canvas.getBoundingClientRect(), [x, y, w, h] = s.split(" ").map(Number);
+    return {x: c.left + x, y: c.top + y, w, h};
+  })()`);
+}
+const onScreen = async (tab, path) => (await rectOf(tab, path)) !== null;
+const scrollOf = (tab, path) => evaluate(tab, `Module.ccall("lr_scroll", "number", ["string"], [${JSON.stringify(path)}])`);
+const hovered = (tab) => evaluate(tab, `Module.ccall("lr_hovered", "string", [], [])`);
+const touch = (tab, type, points) => tab.s("Input.dispatchTouchEvent", { type, touchPoints: points });
+// A finger's tap on the middle of an object, or `below` CSS pixels under its
+// bottom edge; returns where, or null.
+async function tap(tab, path, below = null) {
+  const r = await rectOf(tab, path);
+  if (!r) return null;
+  const at = { x: Math.round(r.x + r.w / 2), y: Math.round(below === null ? r.y + r.h / 2 : r.y + r.h + below) };
+  await touch(tab, "touchStart", [at]);
+  await sleep(120);
+  await touch(tab, "touchEnd", []);
+  await sleep(400);  // a frame or more on a slow machine
+  return at;
+}
+// A finger's drag from the middle of an object, `dy` CSS pixels, in steps.
+async function drag(tab, path, dy) {
+  const r = await rectOf(tab, path);
+  if (!r) return false;
+  const x = Math.round(r.x + r.w / 2), y = Math.round(r.y + r.h / 2);
+  await touch(tab, "touchStart", [{ x, y }]);
+  for (let i = 1; i <= 10; i++) {
+    await sleep(50);
+    await touch(tab, "touchMove", [{ x, y: Math.round(y + (dy * i) / 10) }]);
+  }
+  await sleep(100);
+  await touch(tab, "touchEnd", []);
+  await sleep(400);
+  return true;
+}
+
 const frames = (tab) => evaluate(tab, "({frames: Module.lrFrames || 0, ms: Module.lrFrameMs || 0, drawn: Module.lrDrawn || 0})");
 
 // Plays one deal from the table; returns the screenshot of its score board.
@@ -154,7 +208,50 @@ async function compare(tab, a, b, tolerance) {
   })()`);
 }
 
-try {
+// The phone's screens, one page load each, into `dir`.
+async function tour(dir) {
+  const phone = await openTab(844, 390, 3, true);
+  const load = async (query) => {
+    await phone.s("Page.navigate", { url: `${base}?silent&ads=off&${query}` });
+    return waitFor(phone, "menu", async () => (await sceneOf(phone)) !== "" && (await sceneOf(phone)) !== "Loading", 120);
+  };
+  for (const language of ["English", "Hindi", "Gujarati"]) {
+    const l = language.slice(0, 2).toLowerCase();
+    for (const [name, button] of [["menu", ""], ["options", "Pack2"], ["settings", "SettingsButton"], ["shop", "ShopButton"],
+      ["profile", "Avatar"], ["daily", "DailyRewardButton"]]) {
+      if (!(await load(`language=${language}&scene=MainMenu`))) { check(false, `tour: ${language} menu`); continue; }
+      await sleep(2500);
+      if (button && !(await tap(phone, button))) check(false, `tour: ${button} on screen`);
+      await sleep(2500);
+      await shot(phone, join(dir, `web-phone-${name}-${l}.png`));
+    }
+    for (const packs of [1, 3, 4]) {
+      if (!(await load(`language=${language}&packs=${packs}&seed=7`))) { check(false, `tour: ${language} table`); continue; }
+      await sleep(9000);
+      await shot(phone, join(dir, `web-phone-table${[0, 4, 4, 6, 8][packs]}-${l}.png`));
+    }
+  }
+  await phone.s("Emulation.setDeviceMetricsOverride", { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+  await load("language=English");
+  await sleep(1500);
+  await shot(phone, join(dir, "web-phone-upright.png"));
+  await send("Target.closeTarget", { targetId: phone.targetId });
+}
+
+// Waits for an ad's close button and taps it, when an ad comes.
+async function closeAd(tab, when) {
+  const close = "HouseInterstitial/Card/Close";
+  if (!(await waitFor(tab, "ad", () => onScreen(tab, close), 20))) {
+    console.log(`     phone: no ad ${when}`);
+    return;
+  }
+  await tap(tab, close);
+  check(await waitFor(tab, "ad closed", async () => !(await onScreen(tab, "HouseInterstitial/Card")), 10),
+    `phone: a tap closes the ad ${when}`);
+}
+
+// The checks.
+async function smoke() {
   // 1. The desktop size, on a fresh store like the desktop's run: an
   // autoplayed deal against the desktop's picture at the same seed.
   const desk = await openTab(1280, 720, 1, false);
@@ -199,16 +296,51 @@ try {
   }
   await send("Target.closeTarget", { targetId: desk.targetId });
 
-  // 4. A phone held across.
+  // 4. A phone held across, used by touch alone.
   const phone = await openTab(844, 390, 3, true);
   await phone.s("Page.navigate", { url: base });
   check(await waitFor(phone, "menu", async () => (await sceneOf(phone)) === "MainMenu", 120), "phone: the menu comes up");
+  // The menu's first ad comes over everything: its close button, once shown.
+  await closeAd(phone, "at the menu");
+  const language = "LanguageSelection/Panel/Language1";
+  await waitFor(phone, "language", () => onScreen(phone, language), 20);
+  await tap(phone, language);
+  check(await waitFor(phone, "chosen", async () => !(await onScreen(phone, "LanguageSelection")), 10),
+    "phone: a tap chooses the language");
+  check((await hovered(phone)) === "", "phone: the tap leaves no hover look behind");
   if (args.shots) {
     await sleep(3000);
     await shot(phone, join(args.shots, "web-menu-phone.png"));
   }
+  await tap(phone, "HowToPlayButton");
+  const rules = "HowToPlayPopup/Panel/Rules";
+  check(await waitFor(phone, "rules", () => onScreen(phone, rules), 10), "phone: a tap opens the rules");
+  const before = await scrollOf(phone, rules);
+  await drag(phone, rules, -150);
+  const after = await scrollOf(phone, rules);
+  check(before === 0 && after > 0.02, `phone: a finger's drag scrolls the rules (${before} to ${after.toFixed(3)})`);
+  await tap(phone, "HowToPlayPopup/Panel/CloseButton");
+  check(await waitFor(phone, "closed", async () => !(await onScreen(phone, "HowToPlayPopup")), 10),
+    "phone: a tap on their close button shuts them");
+  await tap(phone, "Pack2");
+  check(await waitFor(phone, "options", () => onScreen(phone, "Pack2/Options/KatteButton"), 10),
+    "phone: a tap on a table opens its options");
+  await sleep(1000);  // the panel's opening motion
+  // The mode's button is 30 CSS pixels high: a finger just under it still takes it.
+  await tap(phone, "Pack2/Options/KatteButton", 3);
+  // The table waits under the ad that the start of a deal brings.
+  await closeAd(phone, "before the deal");
+  check(await waitFor(phone, "table", async () => (await sceneOf(phone)) === "Game", 30) &&
+    await waitFor(phone, "hand", () => onScreen(phone, "PlayerSeat"), 20),
+    "phone: a tap just under a mode's small button starts a deal");
+  check((await hovered(phone)) === "", "phone: no hover look after the taps");
   if (!args.short) await playDeal(phone, "phone", "844 x 390 at 3x", args.shots && join(args.shots, "web-table-phone.png"));
   await send("Target.closeTarget", { targetId: phone.targetId });
+}
+
+try {
+  if (args.tour) await tour(args.tour);
+  else await smoke();
 } catch (e) {
   check(false, "smoke: " + e.message);
 } finally {

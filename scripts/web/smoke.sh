@@ -8,8 +8,10 @@
 #                                           emulated phone (844 x 390 at 3x)
 #   bash scripts/web/smoke.sh --shots DIR   also writes the menu and the table
 #                                           at both sizes into DIR
-#   bash scripts/web/smoke.sh --short       the phone shows its menu but plays
+#   bash scripts/web/smoke.sh --short       the phone is used by touch but plays
 #                                           no deal (the form .ci/run uses)
+#   bash scripts/web/smoke.sh --tour DIR    checks nothing: writes the phone's
+#                                           screens in the three languages into DIR
 #
 # The deal's picture is compared with the desktop game's at the same seed (a
 # fresh player, under xvfb-run). Builds the page (scripts/web.sh --build-only)
@@ -18,7 +20,9 @@ set -euo pipefail
 
 shots=""
 short=()
+tour=""
 case "${1:-}" in
+  --tour) tour="$(realpath -m "${2:?--tour needs a folder}")"; mkdir -p "$tour" ;;
   --shots) shots="$(realpath -m "${2:?--shots needs a folder}")"; mkdir -p "$shots" ;;
   --short) short=(--short) ;;
   "") ;;
@@ -35,11 +39,6 @@ if ! command -v chromium >/dev/null 2>&1; then
   DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends chromium
 fi
 bash scripts/web.sh --build-only
-
-# The desktop's picture of the same deal, from a fresh player.
-bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs" --target lanternrook
 work="$(mktemp -d)"
 server=""
 cleanup() {
@@ -47,17 +46,30 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The page on a free port of the loopback.
+serve() {
+  port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+  python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/page >"$work/server.log" 2>&1 &
+  server=$!
+  for _ in $(seq 50); do
+    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
+    sleep 0.1
+  done
+}
+if [ -n "$tour" ]; then
+  serve
+  node --experimental-websocket scripts/web/smoke.mjs --url "http://127.0.0.1:$port/" --tour "$tour"
+  exit
+fi
+
+# The desktop's picture of the same deal, from a fresh player.
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs" --target lanternrook
 XDG_DATA_HOME="$work/desktop" xvfb-run -a -s "-screen 0 1280x720x24" build/lanternrook --seed "$seed" \
   --autoplay --deals 1 --silent --software --window 1280x720 --screenshot "$work/desktop.png"
 
-# The page on a free port of the loopback.
-port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/page >"$work/server.log" 2>&1 &
-server=$!
-for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
-  sleep 0.1
-done
+serve
 
 extra=()
 [ -z "$shots" ] || extra=(--shots "$shots" --board "$shots/web-board-desktop.png")

@@ -317,6 +317,7 @@ int RunDesktop(const DesktopOptions& options) {
   hostOptions.everyFrame = hostOptions.everyFrame || options.autoplayNextDeal;
 #ifdef __EMSCRIPTEN__
   platform::web::FitWindowToPage(hostOptions.window);
+  hostOptions.legibleTextPoints = platform::web::kLegibleTextPoints;
 #endif
   auto host = platform::sdl::DesktopHost::Create(engine, hostOptions, &error);
   if (!host) {

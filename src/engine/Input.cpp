@@ -10,6 +10,7 @@ struct InputState {
   std::array<bool, size_t(Key::Count)> held{}, down{}, up{};
   Vec2 pointer;
   bool pointerHeld = false, pointerDown = false, pointerUp = false;
+  bool pointerLifted = false;
   std::string typed;
 };
 
@@ -27,6 +28,7 @@ Vec2 Input::pointerPosition() { return state().pointer; }
 bool Input::pointerDown() { return state().pointerDown; }
 bool Input::pointerHeld() { return state().pointerHeld; }
 bool Input::pointerUp() { return state().pointerUp; }
+bool Input::pointerLifted() { return state().pointerLifted; }
 const std::string& Input::typedText() { return state().typed; }
 
 void Input::BeginFrame() {
@@ -49,13 +51,18 @@ void Input::ReleaseKey(Key key) {
   s.up[size_t(key)] = true;
 }
 
-void Input::MovePointer(Vec2 p) { state().pointer = p; }
+void Input::MovePointer(Vec2 p) {
+  auto& s = state();
+  s.pointer = p;
+  s.pointerLifted = false;
+}
 
 void Input::PressPointer(Vec2 p) {
   auto& s = state();
   s.pointer = p;
   s.pointerDown = true;
   s.pointerHeld = true;
+  s.pointerLifted = false;
 }
 
 void Input::ReleasePointer(Vec2 p) {
@@ -64,6 +71,8 @@ void Input::ReleasePointer(Vec2 p) {
   s.pointerHeld = false;
   s.pointerUp = true;
 }
+
+void Input::LiftPointer() { state().pointerLifted = !state().pointerHeld; }
 
 void Input::TypeText(const std::string& utf8) { state().typed += utf8; }
 void Input::Reset() { state() = InputState{}; }

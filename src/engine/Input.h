@@ -22,6 +22,9 @@ class Input {
   static bool pointerDown();  // pressed in this frame
   static bool pointerHeld();
   static bool pointerUp();  // released in this frame
+  // A finger has left the screen: nothing lies under the pointer (no hover
+  // look) until it touches again. A mouse is never lifted.
+  static bool pointerLifted();
   // Text typed in this frame (UTF-8).
   static const std::string& typedText();
   // More than one pointer at a time (a desktop has one mouse: informational).
@@ -35,6 +38,8 @@ class Input {
   static void MovePointer(Vec2 canvasPosition);
   static void PressPointer(Vec2 canvasPosition);
   static void ReleasePointer(Vec2 canvasPosition);
+  // After a finger's release: the pointer is lifted.
+  static void LiftPointer();
   static void TypeText(const std::string& utf8);
   static void Reset();
 };

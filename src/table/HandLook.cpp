@@ -29,6 +29,8 @@ float HandLook::liftOf(const Card* card) const {
 }
 
 Card* HandLook::cardUnderPointer(const Player& seat) const {
+  // A finger that has left the screen rests on no card.
+  if (engine::Input::pointerLifted()) return nullptr;
   const engine::Vec2 p = engine::Input::pointerPosition();
   // Later cards lie on top. A raised card still answers over the place it
   // was raised from, so it does not drop back under a resting pointer.

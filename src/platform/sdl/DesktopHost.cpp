@@ -175,9 +175,16 @@ void DesktopHost::inputPhase() {
   }
 }
 
+int LegibleTextPixels(float points, const Letterbox& window, const Letterbox& output) {
+  if (points <= 0 || std::min(window.width, window.height) >= HostOptions::kSmallScreenPoints) return 0;
+  return int(std::lround(points * float(output.width) / float(std::max(window.width, 1))));
+}
+
 void DesktopHost::renderPhase() {
   ApplyLayout();
   const Letterbox box = window_->outputLetterbox();
+  renderer_->setLegibleTextPixels(
+      LegibleTextPixels(options_.legibleTextPoints, window_->windowLetterbox(), box));
   const bool drew = renderer_->draw(box, {input_.hovered(), input_.pressed()}, forceDraw_ || screenshotDue_);
   forceDraw_ = false;
   if (!drew) return;

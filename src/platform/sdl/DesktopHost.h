@@ -44,6 +44,13 @@ struct HostOptions {
   // Frames at the full rate even when nothing is due: something outside the
   // engine acts in every frame (an autoplayer in the input phase).
   bool everyFrame = false;
+  // A small screen (a phone: the window's shorter side below
+  // kSmallScreenPoints, in window coordinates): texts drawn smaller than this
+  // many points are asked at this size, as far as their boxes allow
+  // (Renderer::setLegibleTextPixels). 0 on the desktop, whose window is
+  // never that small.
+  float legibleTextPoints = 0;
+  static constexpr int kSmallScreenPoints = 500;
   std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
 
@@ -59,6 +66,11 @@ struct BenchReport {
   double peakRssMb = 0;
   double firstFrameMs = 0;  // launch to the first picture on screen
 };
+
+// The size small texts are asked at, in output pixels, for a window and its
+// drawing (`output`, at the screen's pixel ratio): `points` on a small screen,
+// 0 (as designed) otherwise.
+int LegibleTextPixels(float points, const Letterbox& window, const Letterbox& output);
 
 class DesktopHost {
  public:

@@ -1,5 +1,6 @@
 #include "platform/sdl/InputMapper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -94,6 +95,51 @@ GameObject* InputMapper::Raycast(Vec2 p) {
 
 GameObject* InputMapper::ControlAt(Vec2 p) { return upTo(Raycast(p), isControl); }
 
+GameObject* InputMapper::ReachedControl(Vec2 p, float reach) {
+  // In drawing order: the topmost object that catches the pointer, and the
+  // small controls drawn after it whose reach holds the press.
+  GameObject* hit = nullptr;
+  GameObject* nearest = nullptr;
+  float nearestDistance = 0;
+  walkWithClips(p, [&](GameObject* g, const WalkState& s, bool inside) {
+    if (!inside || !s.blocksRaycasts) return;
+    if (catchesPointer(g) && RectContains(*g, s.world, p)) {
+      hit = g;
+      // What is drawn over a control hides it, unless it is part of it.
+      if (nearest && !g->IsChildOf(nearest)) nearest = nullptr;
+    }
+    if (reach <= 0 || !isControl(g) || !Accepts(g)) return;
+    // The rectangle on the canvas (upright bounds, should it be turned).
+    const Vec2 size = g->rectSize();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+      const engine::Vec3 c = s.world.apply({(uv.x - g->pivot.x) * size.x, (uv.y - g->pivot.y) * size.y, 0});
+      x0 = std::min(x0, c.x);
+      y0 = std::min(y0, c.y);
+      x1 = std::max(x1, c.x);
+      y1 = std::max(y1, c.y);
+    }
+    const float w = x1 - x0, h = y1 - y0;
+    if (w >= reach && h >= reach) return;
+    const float ox = std::fabs(p.x - (x0 + x1) / 2), oy = std::fabs(p.y - (y0 + y1) / 2);
+    if (ox > std::max(w, reach) / 2 || oy > std::max(h, reach) / 2) return;
+    const float dx = std::max(ox - w / 2, 0.0f), dy = std::max(oy - h / 2, 0.0f);
+    const float distance = std::hypot(dx, dy);
+    if (!nearest || distance <= nearestDistance) {
+      nearest = g;
+      nearestDistance = distance;
+    }
+  });
+  GameObject* exact = upTo(hit, isControl);
+  const bool exactTakes = Accepts(exact);
+  if (nearest && (!exactTakes || (nearest != exact && nearest->IsChildOf(exact)))) return nearest;
+  return exactTakes ? exact : nullptr;
+}
+
+GameObject* InputMapper::controlFor(Vec2 p) const {
+  return ReachedControl(p, box_.scale > 0 ? minTapPixels / box_.scale : 0);
+}
+
 GameObject* InputMapper::TopmostWhere(Vec2 p, const std::function<bool(const GameObject&)>& accept,
                                       const GameObject* ignore) {
   GameObject* hit = nullptr;
@@ -134,8 +180,7 @@ void InputMapper::pointerDown(Vec2 p) {
   dragged_ = claimed_ = false;
   pressAt_ = lastAt_ = p;
   GameObject* hit = Raycast(p);
-  GameObject* control = upTo(hit, isControl);
-  pressed_ = Accepts(control) ? control : nullptr;
+  pressed_ = controlFor(p);
   hovered_ = pressed_;
   auto* field = pressed_ ? enabledComponent<engine::InputField>(pressed_) : nullptr;
   endFocus(field ? pressed_ : nullptr);
@@ -149,8 +194,7 @@ void InputMapper::pointerDown(Vec2 p) {
 void InputMapper::pointerMove(Vec2 p) {
   engine::Input::MovePointer(p);
   if (!held_) {
-    GameObject* c = ControlAt(p);
-    hovered_ = Accepts(c) ? c : nullptr;
+    hovered_ = controlFor(p);
     lastAt_ = p;
     if (onPointer) onPointer(PointerPhase::Move, p);
     return;
@@ -171,8 +215,8 @@ void InputMapper::pointerMove(Vec2 p) {
 
 void InputMapper::pointerUp(Vec2 p) {
   engine::Input::ReleasePointer(p);
-  GameObject* target = ControlAt(p);
-  if (pressed_ && target == pressed_ && !claimed_ && Accepts(target)) {
+  GameObject* target = controlFor(p);
+  if (pressed_ && target == pressed_ && !claimed_) {
     if (auto* b = enabledComponent<engine::Button>(target))
       b->Click();
     else if (auto* t = enabledComponent<engine::Toggle>(target))
@@ -181,7 +225,7 @@ void InputMapper::pointerUp(Vec2 p) {
   held_ = false;
   pressed_ = scrolling_ = nullptr;
   dragged_ = claimed_ = false;
-  hovered_ = Accepts(target) ? target : nullptr;
+  hovered_ = target;
   lastAt_ = p;
   if (onPointer) onPointer(PointerPhase::Up, p);
 }
@@ -259,7 +303,10 @@ bool InputMapper::handle(const SDL_Event& e) {
       } else if (held_) {
         pointerUp(p);
         // A finger leaves nothing under it: no hover look stays behind a tap.
-        if (e.button.which == SDL_TOUCH_MOUSEID) hovered_ = nullptr;
+        if (e.button.which == SDL_TOUCH_MOUSEID) {
+          hovered_ = nullptr;
+          engine::Input::LiftPointer();
+        }
       }
       return true;
     }

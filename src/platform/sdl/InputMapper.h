@@ -11,6 +11,14 @@
 // An opacity group that does not block raycasts lets the pointer through;
 // one that is not interactable makes its controls refuse it.
 //
+// Small controls on a small screen: with `minTapPixels` set (a phone), a
+// control drawn smaller than that is reached within that size around its
+// centre as well, when the press falls on nothing it hides: a press on a
+// control's own rectangle keeps it, unless the other control lies inside it
+// (a close button on a dimming layer that closes on a click), and a control
+// is never reached through a picture drawn over it. Of several, the nearest
+// to the press wins. 0 (the desktop) reaches a control on its rectangle only.
+//
 // Keys: Escape (and a phone's back key) is the back key; Enter, Space,
 // the arrow keys, Tab and Backspace pass through as engine keys.
 #include <SDL2/SDL.h>
@@ -42,6 +50,9 @@ class InputMapper {
   // The control a press at `canvas` would reach (the object holding the
   // Button, Toggle, Slider or InputField), whether it accepts input or not.
   static engine::GameObject* ControlAt(engine::Vec2 canvas);
+  // The control a press at `canvas` reaches, with the reach of small controls
+  // (`reach`, canvas units; 0: none): null when it would not accept input.
+  static engine::GameObject* ReachedControl(engine::Vec2 canvas, float reach);
   // The topmost active object under `canvas` for which `accept` holds, outside
   // the subtree of `ignore`.
   static engine::GameObject* TopmostWhere(engine::Vec2 canvas,
@@ -62,6 +73,9 @@ class InputMapper {
   std::function<bool(PointerPhase, engine::Vec2 canvas)> onPointer;
   // A press moved farther than this (canvas units) is a drag, not a click.
   float dragThreshold = 14;
+  // The smallest control a finger can aim at, in the coordinates of SDL's
+  // pointer events (CSS pixels in a page); 0 on the desktop.
+  float minTapPixels = 0;
 
  private:
   void pointerDown(engine::Vec2 p);
@@ -69,6 +83,7 @@ class InputMapper {
   void pointerUp(engine::Vec2 p);
   void key(SDL_Keycode code, bool down, bool repeat);
   void endFocus(engine::GameObject* except);
+  engine::GameObject* controlFor(engine::Vec2 p) const;
 
   Letterbox box_ = Letterbox::Fit(1920, 1080);
   engine::GameObject* pressed_ = nullptr;

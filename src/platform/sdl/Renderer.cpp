@@ -137,6 +137,7 @@ struct Collector {
   const Letterbox& box;
   const Interaction& in;
   std::vector<DrawItem>& out;
+  int legibleTextPixels = 0;
   bool animating = false;
   std::vector<SDL_Rect> clips;
 
@@ -174,6 +175,9 @@ struct Collector {
     it.wrapWidth = wrap && it.w >= 1 ? int(std::ceil(it.w)) : 0;
     if (minFontSize > 0) it.minFontPixels = int(std::lround(minFontSize * std::fabs(p.scaleY)));
     if (it.fontPixels < 2) return;
+    // Asked larger on a small screen; the text renderer fits it to its box.
+    if (it.minFontPixels > 0 && it.w >= 1 && it.h >= 1 && it.fontPixels < legibleTextPixels)
+      it.fontPixels = legibleTextPixels;
     push(std::move(it));
   }
 
@@ -316,10 +320,10 @@ void fnvRounded(uint64_t& h, float v, float step) {
 
 }  // namespace
 
-std::vector<DrawItem> CollectDrawItems(const Letterbox& box, const Interaction& interaction,
-                                       bool* animating) {
+std::vector<DrawItem> CollectDrawItems(const Letterbox& box, const Interaction& interaction, bool* animating,
+                                       int legibleTextPixels) {
   std::vector<DrawItem> out;
-  Collector c{box, interaction, out, false, {}};
+  Collector c{box, interaction, out, legibleTextPixels, false, {}};
   WalkInterface([&](GameObject* g, const WalkState& s) { return c.visit(g, s); },
                 [&](GameObject* g, const WalkState& s) { c.leave(g, s); });
   if (animating) *animating = c.animating;
@@ -457,7 +461,7 @@ void Renderer::setClip(const SDL_Rect* clip, const Letterbox& box) {
 
 bool Renderer::draw(const Letterbox& box, const Interaction& interaction, bool force) {
   bool moving = false;
-  std::vector<DrawItem> items = CollectDrawItems(box, interaction, &moving);
+  std::vector<DrawItem> items = CollectDrawItems(box, interaction, &moving, legibleTextPixels_);
   uint64_t sig = 0xCBF29CE484222325ull;
   fnvInt(sig, box.width);
   fnvInt(sig, box.height);

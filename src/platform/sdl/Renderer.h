@@ -61,9 +61,13 @@ struct Interaction {
 };
 
 // The draw list of the current scene for `box`. `animating` is set when
-// something moves on its own (a particle effect plays).
+// something moves on its own (a particle effect plays). With
+// `legibleTextPixels` (a small screen), a text that may shrink to fit its box
+// and is asked smaller than that is asked at that size instead: it grows as
+// far as its box allows, and no further than the desktop's text at that size
+// would.
 std::vector<DrawItem> CollectDrawItems(const Letterbox& box, const Interaction& interaction,
-                                       bool* animating = nullptr);
+                                       bool* animating = nullptr, int legibleTextPixels = 0);
 uint64_t Signature(const std::vector<DrawItem>& items, const Letterbox& box);
 // One item's part of the signature.
 uint64_t ItemSignature(const DrawItem& item);
@@ -83,6 +87,9 @@ class Renderer {
   // `force`). Returns whether it drew; present() then shows it.
   bool draw(const Letterbox& box, const Interaction& interaction, bool force);
   void present();
+  // Small texts are asked at least this size, in output pixels (0: as
+  // designed; CollectDrawItems).
+  void setLegibleTextPixels(int pixels) { legibleTextPixels_ = pixels; }
   // The next frame must be drawn even if nothing changed: particles play, or a
   // sprite was drawn from a stand-in size.
   bool animating() const { return animating_ || needsAnother_; }
@@ -98,6 +105,7 @@ class Renderer {
  private:
   void drawItem(const DrawItem& item, const Letterbox& box);
   void drawItems(const std::vector<DrawItem>& items, size_t from, size_t to, const Letterbox& box);
+  int legibleTextPixels_ = 0;
   void setClip(const SDL_Rect* clip, const Letterbox& box);
   void clear();
   // How many items from the bottom the still-layer texture holds after it is

@@ -10,7 +10,11 @@
 // RunInBrowser hands control to the browser: main() ends there, and what the
 // loop uses must live on the heap (the host, the engine when it is owned).
 // When the game quits (the autoplayer at the end of its run) the loop stops
-// and the page's Module.lrGameEnded() is called.
+// and the page's Module.lrGameEnded() is called. Where the main pointer is a
+// finger, small controls are reached within a finger's width
+// (InputMapper::minTapPixels). For the page's tests the program answers
+// _lr_scene() (the scene's name), _lr_rect(path) (an object's rectangle on
+// the page), _lr_scroll(path) (a scroll view's position) and _lr_hovered().
 #include <memory>
 
 #include "engine/Engine.h"
@@ -26,6 +30,14 @@ void FitWindowToPage(sdl::WindowOptions& window);
 // Installs the browser's application services and runs the loop; returns
 // only in a build that is not for the browser (never in practice).
 void RunInBrowser(std::unique_ptr<sdl::DesktopHost> host, std::unique_ptr<engine::Engine> ownEngine);
+
+// On a phone's screen small texts are asked at least this size, in CSS
+// pixels (sdl::HostOptions::legibleTextPoints).
+inline constexpr float kLegibleTextPoints = 12;
+// The smallest control a finger aims at, in CSS pixels.
+inline constexpr float kFingerPixels = 40;
+// Whether the page's main pointer is a finger (a phone, a tablet).
+bool PointerIsCoarse();
 
 // Whether a frame is due: `now` has reached the frame the host asked for
 // (less half an animation frame, so that a 24 fps target is met on 60 Hz

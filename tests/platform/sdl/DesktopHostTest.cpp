@@ -300,6 +300,28 @@ using platform::sdl::ChooseRendererStart;
 using platform::sdl::ProbeRecord;
 using platform::sdl::RendererStart;
 
+// Small texts are asked larger only on a small screen, at its pixel ratio.
+TEST(LegibleTextTest, OnlyASmallScreenAsksSmallTextsLarger) {
+  using platform::sdl::Letterbox;
+  struct Case {
+    const char* name;
+    float points;
+    int width, height, ratio;
+    int pixels;
+  };
+  const Case cases[] = {
+      {"a phone held across at 3x", 12, 844, 390, 3, 36}, {"a phone held upright", 12, 390, 844, 3, 36},
+      {"a small page at 1x", 12, 640, 480, 1, 12},        {"a desktop window", 12, 1280, 720, 1, 0},
+      {"a large page at 2x", 12, 1280, 720, 2, 0},        {"not asked (the desktop)", 0, 844, 390, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::sdl::LegibleTextPixels(c.points, Letterbox::Fit(c.width, c.height),
+                                               Letterbox::Fit(c.width * c.ratio, c.height * c.ratio)),
+              c.pixels);
+  }
+}
+
 TEST(RendererStartTest, TheProbeRunsUnlessItsSoftwareAnswerIsKeptForThisDriver) {
   struct Case {
     bool askedSoftware, realDisplay;

@@ -161,6 +161,12 @@ TEST_F(HandLookTest, TheCardUnderThePointerOrChosenByTheKeysRisesHigher) {
   pointAt(playable.front());
   EXPECT_EQ(look()->pointed(), playable.front());
   EXPECT_EQ(look()->liftOf(playable.front()), high);
+  // A finger lifted from the card leaves it at the playable height.
+  frame([] { engine::Input::LiftPointer(); });
+  EXPECT_EQ(look()->pointed(), nullptr) << "a lifted finger rests on no card";
+  EXPECT_EQ(look()->liftOf(playable.front()), HandLook::kPlayableLift);
+  pointAt(playable.front());
+  EXPECT_EQ(look()->pointed(), playable.front()) << "the pointer that moves again is back";
   pointAt(greyed.front());
   EXPECT_EQ(look()->pointed(), nullptr) << "a greyed card does not rise";
   EXPECT_EQ(look()->liftOf(greyed.front()), 0);

@@ -290,3 +290,78 @@ TEST_F(InputMapperTest, ClickSurvivesTheButtonDestroyingItself) {
 }
 
 }  // namespace
+
+// A phone's finger: a control smaller than the reach is hit within the reach
+// around its centre, never through what covers it and never in place of the
+// control the press lies on.
+TEST(InputMapperReachTest, AFingerReachesASmallControlOnlyWhereNothingElseTakesThePress) {
+  constexpr float kReach = 120;  // canvas units
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> arrange;
+    Vec2 at;
+    const char* reached;  // the control's name, or "" for none
+  };
+  // The button on a dimming layer that closes when clicked.
+  const auto onALayer = [](Scene& s) {
+    auto* layer = rect("Layer", s.canvas, {0, 0}, {1920, 1080});
+    layer->AddComponent<engine::Button>();
+    s.button->SetParent(layer, true);
+  };
+  // The small button: 60 × 40 at (300, 200).
+  const Case cases[] = {
+      {"on it", [](Scene&) {}, {300, 200}, "Button"},
+      {"beside it, within the reach", [](Scene&) {}, {355, 240}, "Button"},
+      {"beyond the reach", [](Scene&) {}, {365, 200}, ""},
+      {"on a neighbour inside the reach",
+       [](Scene& s) {
+         rect("Other", s.canvas, {380, 200}, {80, 40})->AddComponent<engine::Button>();
+       },
+       {345, 200},
+       "Other"},
+      {"between two, the nearer, not the one drawn last",
+       [](Scene& s) {
+         rect("Other", s.canvas, {410, 200}, {60, 40})->AddComponent<engine::Button>();
+       },
+       {352, 200},
+       "Button"},
+      {"on a layer that closes on a click, around it", onALayer, {350, 200}, "Button"},
+      {"on a layer that closes on a click, far from it", onALayer, {0, 0}, "Layer"},
+      {"covered by a picture",
+       [](Scene& s) {
+         rect("Cover", s.canvas, {0, 0}, {1920, 1080})->AddComponent<engine::Image>();
+       },
+       {350, 200},
+       ""},
+      {"not interactable",
+       [](Scene& s) { s.button->GetComponent<engine::Button>()->interactable = false; },
+       {350, 200},
+       ""},
+      {"large enough already",
+       [](Scene& s) {
+         s.button->setSize({200, 150});
+       },
+       {420, 200},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Engine engine;
+    Scene s;
+    s.canvas = rect("Canvas", nullptr, {0, 0}, {1920, 1080});
+    s.button = rect("Button", s.canvas, {300, 200}, {60, 40});
+    s.button->AddComponent<engine::Button>()->onClick.AddListener([&s] { ++s.clicks; });
+    c.arrange(s);
+    GameObject* got = InputMapper::ReachedControl(c.at, kReach);
+    EXPECT_EQ(got ? got->name : std::string(), c.reached);
+  }
+}
+
+TEST_F(InputMapperTest, ATapNearASmallButtonClicksItOnlyWhenTheReachIsSet) {
+  scene_.button->setSize({60, 40});
+  click({355, 200});
+  EXPECT_EQ(scene_.clicks, 0) << "the desktop clicks on the rectangle only";
+  mapper_.minTapPixels = 120 * kBox.scale;  // 120 canvas units
+  click({355, 200});
+  EXPECT_EQ(scene_.clicks, 1);
+}

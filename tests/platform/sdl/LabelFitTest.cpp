@@ -1,6 +1,7 @@
 // Every label of the menu and of the table, with every panel shown, drawn as
-// the window draws it at 1280 × 720 in English, Hindi and Gujarati: its ink
-// stays inside its rectangle, and no label starts below the legible size.
+// the window draws it at 1280 × 720 (and the page on a phone) in English,
+// Hindi and Gujarati: its ink stays inside its rectangle, and no label starts
+// below the legible size.
 // Names of people are left out: a name is as long as it is.
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
     step();
     for (GameObject* root : engine::allRootObjects()) showAll(root);
     for (int i = 0; i < 4; ++i) platform::sdl::ApplyLayout();
-    const auto box = platform::sdl::Letterbox::Fit(1280, 720);
+    const auto box = platform::sdl::Letterbox::Fit(width_, height_);
     std::set<std::string> botNames;
     const std::string list(BotNames::playerNamesString);
     for (std::size_t start = 0, at = 0; at != std::string::npos; start = at + 1) {
@@ -126,7 +127,7 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
       botNames.insert(list.substr(start, at == std::string::npos ? std::string::npos : at - start));
     }
     int checked = 0;
-    for (const DrawItem& it : platform::sdl::CollectDrawItems(box, {})) {
+    for (const DrawItem& it : platform::sdl::CollectDrawItems(box, {}, nullptr, legible_)) {
       if (it.kind != DrawItem::Kind::Text || !it.source || it.w < 1 || it.h < 1) continue;
       const auto* label = it.source->GetComponent<engine::Text>();
       if (!label || label->text != it.name) continue;  // a field's own text
@@ -165,8 +166,17 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
     EXPECT_GT(checked, 20);
   }
 
+  // A phone held across (844 × 390 CSS pixels at 3×), small texts asked at
+  // 12 points as the page asks them.
+  void onAPhone() {
+    width_ = 844 * 3;
+    height_ = 390 * 3;
+    legible_ = 12 * 3;
+  }
+
   engine::Engine engine_;
   std::unique_ptr<TextRenderer> text_;
+  int width_ = 1280, height_ = 720, legible_ = 0;
 
  private:
   std::shared_ptr<engine::SettingsStore> previousStore_;
@@ -174,6 +184,15 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(LabelFit, EveryMenuLabelFitsItsBox) {
+  engine::SceneManager::LoadScene("MainMenu");
+  step();
+  step();
+  checkEveryLabel();
+}
+
+// On a phone's screen the small texts are asked larger and still fit.
+TEST_P(LabelFit, EveryMenuLabelFitsItsBoxOnAPhone) {
+  onAPhone();
   engine::SceneManager::LoadScene("MainMenu");
   step();
   step();
@@ -196,6 +215,12 @@ TEST_P(LabelFit, EveryToastFitsItsBox) {
 // The table at eight seats with the deal played out, so that the result, the
 // score board's rows and the totals are filled in.
 TEST_P(LabelFit, EveryTableLabelFitsItsBox) {
+  ASSERT_TRUE(playToScoreBoard(4)) << "the deal never reached its score board";
+  checkEveryLabel();
+}
+
+TEST_P(LabelFit, EveryTableLabelFitsItsBoxOnAPhone) {
+  onAPhone();
   ASSERT_TRUE(playToScoreBoard(4)) << "the deal never reached its score board";
   checkEveryLabel();
 }
