@@ -215,20 +215,27 @@ async function tour(dir) {
     await phone.s("Page.navigate", { url: `${base}?silent&ads=off&${query}` });
     return waitFor(phone, "menu", async () => (await sceneOf(phone)) !== "" && (await sceneOf(phone)) !== "Loading", 120);
   };
-  for (const language of ["English", "Hindi", "Gujarati"]) {
-    const l = language.slice(0, 2).toLowerCase();
+  const languages = ["English", "Hindi", "Gujarati"];
+  const short = (language) => language.slice(0, 2).toLowerCase();
+  for (const language of languages)
     for (const [name, button] of [["menu", ""], ["options", "Pack2"], ["settings", "SettingsButton"], ["shop", "ShopButton"],
       ["profile", "Avatar"], ["daily", "DailyRewardButton"]]) {
       if (!(await load(`language=${language}&scene=MainMenu`))) { check(false, `tour: ${language} menu`); continue; }
       await sleep(2500);
       if (button && !(await tap(phone, button))) check(false, `tour: ${button} on screen`);
       await sleep(2500);
-      await shot(phone, join(dir, `web-phone-${name}-${l}.png`));
+      await shot(phone, join(dir, `web-phone-${name}-${short(language)}.png`));
     }
+  // The tables, each left in the middle of its deal, which the menu then offers to finish.
+  for (const language of languages) {
     for (const packs of [1, 3, 4]) {
       if (!(await load(`language=${language}&packs=${packs}&seed=7`))) { check(false, `tour: ${language} table`); continue; }
       await sleep(9000);
-      await shot(phone, join(dir, `web-phone-table${[0, 4, 4, 6, 8][packs]}-${l}.png`));
+      await shot(phone, join(dir, `web-phone-table${[0, 4, 4, 6, 8][packs]}-${short(language)}.png`));
+    }
+    if (await load(`language=${language}&scene=MainMenu`)) {
+      await sleep(3000);
+      await shot(phone, join(dir, `web-phone-unfinished-${short(language)}.png`));
     }
   }
   await phone.s("Emulation.setDeviceMetricsOverride", { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });

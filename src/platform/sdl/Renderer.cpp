@@ -176,8 +176,10 @@ struct Collector {
     if (minFontSize > 0) it.minFontPixels = int(std::lround(minFontSize * std::fabs(p.scaleY)));
     if (it.fontPixels < 2) return;
     // Asked larger on a small screen; the text renderer fits it to its box.
-    if (it.minFontPixels > 0 && it.w >= 1 && it.h >= 1 && it.fontPixels < legibleTextPixels)
+    if (it.minFontPixels > 0 && it.w >= 1 && it.h >= 1 && it.fontPixels < legibleTextPixels) {
+      it.designPixels = it.fontPixels;
       it.fontPixels = legibleTextPixels;
+    }
     push(std::move(it));
   }
 
@@ -351,6 +353,7 @@ uint64_t ItemSignature(const DrawItem& it) {
                 (int(it.align) << 4) | (int(it.top) << 6) | (it.turnOnce ? 1 << 7 : 0));
   fnvInt(h, it.fontPixels);
   fnvInt(h, it.minFontPixels);
+  fnvInt(h, it.designPixels);
   fnvInt(h, it.wrapWidth);
   fnvInt(h, (int64_t(it.clip.x) << 48) ^ (int64_t(it.clip.y) << 32) ^ (int64_t(it.clip.w) << 16) ^ it.clip.h);
   return h;
@@ -371,6 +374,7 @@ TextRequest TextRequestOf(const DrawItem& it) {
     r.boxWidth = int(std::floor(it.w));
     r.boxHeight = int(std::floor(it.h));
     r.minPixelSize = it.minFontPixels;
+    r.designPixelSize = it.designPixels;
   }
   return r;
 }

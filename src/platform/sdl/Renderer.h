@@ -48,6 +48,7 @@ struct DrawItem {
   bool top = false;  // text: at the top of its box instead of the middle
   int wrapWidth = 0;
   int minFontPixels = 0;  // drawn smaller, down to this, to fit its box (0: never)
+  int designPixels = 0;   // asked larger than designed: the designed size (0: not raised)
   // Clip rectangle in output pixels (a scroll view's window); none when w <= 0.
   SDL_Rect clip{0, 0, 0, 0};
   // The object the item comes from; only compared, never followed.

@@ -338,6 +338,16 @@ bool TextRenderer::inkFits(const TextRequest& request, int pixels) {
 }
 
 int TextRenderer::fittedPixelSize(const TextRequest& r) {
+  if (r.designPixelSize > 0 && r.designPixelSize < r.pixelSize) {
+    // Lines wrap where they will, so a larger ask may end smaller: never
+    // smaller than the design.
+    TextRequest designed = r;
+    designed.pixelSize = r.designPixelSize;
+    designed.designPixelSize = 0;
+    TextRequest raised = r;
+    raised.designPixelSize = 0;
+    return std::max(fittedPixelSize(raised), fittedPixelSize(designed));
+  }
   const int full = clampPixels(float(r.pixelSize));
   if (r.minPixelSize <= 0 || r.boxWidth <= 0 || r.boxHeight <= 0 || r.text.empty()) return full;
   const int floor = std::min(full, clampPixels(float(r.minPixelSize)));
@@ -398,9 +408,9 @@ SDL_Surface* TextRenderer::renderAtSize(const TextRequest& request, TextLayout* 
 
 TextRenderer::Texture TextRenderer::get(const TextRequest& r) {
   char head[160];
-  std::snprintf(head, sizeof head, "%d|%.2f|%02x%02x%02x|%d%d%d%d|%d|%dx%d>%d|", r.pixelSize,
+  std::snprintf(head, sizeof head, "%d|%.2f|%02x%02x%02x|%d%d%d%d|%d|%dx%d>%d<%d|", r.pixelSize,
                 double(r.unitSize), byteOf(r.color.r), byteOf(r.color.g), byteOf(r.color.b), r.bold, r.rich,
-                int(r.align), r.top, r.wrapWidth, r.boxWidth, r.boxHeight, r.minPixelSize);
+                int(r.align), r.top, r.wrapWidth, r.boxWidth, r.boxHeight, r.minPixelSize, r.designPixelSize);
   const std::string key = head + r.text;
   if (auto* e = cache_.find(key)) return {e->texture, e->width, e->height};
   SDL_Surface* s = renderSurface(r);

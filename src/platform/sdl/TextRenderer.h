@@ -40,6 +40,9 @@ struct TextRequest {
   // With a box: the text is drawn smaller until its ink lies inside the box,
   // down to this size (0: always at pixelSize).
   int minPixelSize = 0;
+  // Asked larger than designed (a small screen): the size it was designed at.
+  // It is never drawn smaller than it would be at that size (0: not raised).
+  int designPixelSize = 0;
 };
 
 struct PlacedRun {

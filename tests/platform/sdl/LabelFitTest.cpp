@@ -139,6 +139,13 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
         EXPECT_GE(keyed->baseSize(), engine::Text::kLegibleFontSize) << where << " starts too small to read";
       }
       const platform::sdl::TextRequest r = platform::sdl::TextRequestOf(it);
+      if (r.designPixelSize > 0) {
+        platform::sdl::TextRequest designed = r;
+        designed.pixelSize = r.designPixelSize;
+        designed.designPixelSize = 0;
+        EXPECT_GE(text_->fittedPixelSize(r), text_->fittedPixelSize(designed))
+            << where << " is drawn smaller when asked larger";
+      }
       // A button's label is one line: its box does not grow.
       if (it.source->parent() && it.source->parent()->GetComponent<engine::Button>() &&
           it.name.find('\n') == std::string::npos) {
@@ -166,12 +173,13 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
     EXPECT_GT(checked, 20);
   }
 
-  // A phone held across (844 × 390 CSS pixels at 3×), small texts asked at
-  // 12 points as the page asks them.
+  // A phone held across (844 × 390 CSS pixels), small texts asked at 12
+  // points as the page asks them; at 1×, where whole pixel sizes are
+  // coarsest.
   void onAPhone() {
-    width_ = 844 * 3;
-    height_ = 390 * 3;
-    legible_ = 12 * 3;
+    width_ = 844;
+    height_ = 390;
+    legible_ = 12;
   }
 
   engine::Engine engine_;
