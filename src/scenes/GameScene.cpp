@@ -168,14 +168,19 @@ void buildTrickArea(GameObject* t, int seats) {
     helper->trickCards.push_back(slot);
   }
   // Over the lower edge of each card: the name of the seat that played it.
+  // On a phone's screen the name is larger, on up to two lines; the tags of
+  // neighbouring seats still keep apart.
+  const bool phone = engine::Screen::small;
+  const Vec2 tagSize = phone ? Vec2{150, 84} : Vec2{126, 40};
   for (int k = 1; k <= seats; ++k) {
     const Vec3 at = seatPoint(k, seats, rx, ry);
-    GameObject* tag = rect("SeatTag" + std::to_string(k), t, {126, 40}, {at.x, at.y - 74, 0});
+    GameObject* tag = rect("SeatTag" + std::to_string(k), t, tagSize, {at.x, at.y - 74, 0});
     image(tag, "", Color(0.08f, 0.05f, 0.03f, 0.85f))->raycastTarget = false;
-    engine::Text* name = scenekit::text("Name", tag, {122, 40}, {}, "", 22);
+    engine::Text* name =
+        scenekit::text("Name", tag, {tagSize.x - 4, tagSize.y}, {}, "", phone ? 34 : 22);
     name->bold = true;
     name->color = Color(1, 0.95f, 0.85f, 1);
-    name->wrap = false;
+    name->wrap = phone;
     tag->SetActive(false);
     helper->seatTags.push_back(tag);
   }

@@ -55,6 +55,14 @@ class Text : public Component {
   static constexpr float kLegibleFontSize = 20;
 };
 
+// A phone's screen: its shorter side is a few hundred points, so the
+// interface is drawn at about a third of its design size. The platform sets
+// it before the first scene is built; scenes then give their smallest texts
+// larger boxes.
+struct Screen {
+  static inline bool small = false;
+};
+
 // Makes a rectangle clickable.
 class Button : public Component {
  public:

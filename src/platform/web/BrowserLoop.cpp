@@ -75,6 +75,7 @@ void FitWindowToPage(sdl::WindowOptions& window) {
     window.width = w;
     window.height = h;
   }
+  engine::Screen::small = std::min(window.width, window.height) < sdl::HostOptions::kSmallScreenPoints;
 }
 
 bool PointerIsCoarse() { return lr_pointer_coarse() != 0; }

@@ -76,6 +76,7 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
   }
   void TearDown() override {
     engine::Time::setTimeScale(1);
+    engine::Screen::small = false;
     engine::Settings::SetStore(previousStore_);
     engine::Log::SetEnabled(logWasEnabled_);
   }
@@ -180,6 +181,7 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
     width_ = 844;
     height_ = 390;
     legible_ = 12;
+    engine::Screen::small = true;
   }
 
   engine::Engine engine_;
