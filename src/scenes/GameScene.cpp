@@ -91,13 +91,16 @@ std::vector<Vec3> botSeatPoints(int seats) {
   }
 }
 
-// A name plate: a dark rounded strip with the name in warm white.
+// A name plate: a dark rounded strip with the name in warm white (larger on
+// a phone's screen).
 engine::Text* namePlate(GameObject* parent, Vec3 pos) {
-  GameObject* plate = rect("NamePlate", parent, {200, 40}, pos);
+  const bool phone = engine::Screen::small;
+  const Vec2 size = phone ? Vec2{224, 52} : Vec2{200, 40};
+  GameObject* plate = rect("NamePlate", parent, size, pos);
   image(plate, "", scenekit::kPlate)->raycastTarget = false;
-  GameObject* name = rect("Name", plate, {196, 38});
+  GameObject* name = rect("Name", plate, {size.x - 4, size.y - 2});
   auto* t = name->AddComponent<engine::Text>();
-  t->fontSize = 26;
+  t->fontSize = phone ? 34 : 26;
   t->bold = true;
   t->color = Color(1, 0.95f, 0.85f, 1);
   t->wrap = false;
@@ -105,9 +108,11 @@ engine::Text* namePlate(GameObject* parent, Vec3 pos) {
 }
 
 GameObject* speechBubble(GameObject* parent, Vec3 pos) {
-  GameObject* box = rect("ChatBox", parent, {200, 100}, pos);
+  const bool phone = engine::Screen::small;
+  GameObject* box = rect("ChatBox", parent, phone ? Vec2{260, 130} : Vec2{200, 100}, pos);
   image(box, "chat/bubble")->raycastTarget = false;
-  auto* t = scenekit::text("Text", box, {176, 62}, {0, 10, 0}, "", 24, scenekit::kInk, true);
+  auto* t = scenekit::text("Text", box, phone ? Vec2{230, 84} : Vec2{176, 62}, {0, phone ? 13.0f : 10.0f, 0}, "",
+                           phone ? 32 : 24, scenekit::kInk, true);
   t->gameObject()->setAnchors({0.5f, 0.5f});
   return box;
 }
@@ -185,9 +190,10 @@ void buildTrickArea(GameObject* t, int seats) {
     helper->seatTags.push_back(tag);
   }
   // In the middle of the trick once it is complete: who takes it.
-  GameObject* caption = rect("TrickTaken", t, {300, 50}, {});
+  GameObject* caption = rect("TrickTaken", t, phone ? Vec2{420, 64} : Vec2{300, 50}, {});
   image(caption, "", scenekit::kPlate)->raycastTarget = false;
-  engine::Text* taken = scenekit::text("Text", caption, {288, 46}, {}, "", 26);
+  engine::Text* taken =
+      scenekit::text("Text", caption, phone ? Vec2{408, 60} : Vec2{288, 46}, {}, "", phone ? 34 : 26);
   taken->bold = true;
   taken->color = scenekit::kGoldText;
   taken->wrap = false;
@@ -230,20 +236,23 @@ void buildSeatLineTemplate(GameObject* t) {
   avatar->setSize({68, 68});
   avatar->localPosition = {-240, 0, 0};
   line->image = image(avatar, "");
+  // On a phone's screen the coins take room from the name: the sums are
+  // larger there.
+  const bool phone = engine::Screen::small;
   GameObject* name = GameObject::Create("Name", t);
-  name->setSize({300, 60});
-  name->localPosition = {-30, 0, 0};
+  name->setSize({phone ? 240.0f : 300.0f, 60});
+  name->localPosition = {phone ? -60.0f : -30.0f, 0, 0};
   line->name = name->AddComponent<engine::Text>();
   line->name->alignment = engine::TextAlign::Left;
   line->name->fontSize = 32;
   line->name->bold = true;
   GameObject* coin = GameObject::Create("Coin", t);
   coin->setSize({40, 40});
-  coin->localPosition = {150, 0, 0};
+  coin->localPosition = {phone ? 85.0f : 150.0f, 0, 0};
   image(coin, "coin")->raycastTarget = false;
   GameObject* coins = GameObject::Create("Coins", t);
-  coins->setSize({130, 60});
-  coins->localPosition = {235, 0, 0};
+  coins->setSize({phone ? 190.0f : 130.0f, 60});
+  coins->localPosition = {phone ? 205.0f : 235.0f, 0, 0};
   line->coins = coins->AddComponent<engine::Text>();
   line->coins->fontSize = 32;
   line->coins->bold = true;
@@ -644,12 +653,22 @@ void BuildGameScene() {
                  : setup->fourPlayerTrans) = seatPositions(canvas, layoutSeats[std::size_t(layout)]);
   setup->templateBot = tableTemplate("BotSeat");
   humanRing->color = setup->userGroupColor;
-  GameObject* info = rect("TableInfo", canvas, {250, 148}, {-140, 78, 0}, {1, 0});
+  // The table's facts, one a line; larger on a phone's screen, where the box
+  // keeps its place by its lower right corner.
+  const bool phone = engine::Screen::small;
+  const float infoLine = phone ? 46 : 34, infoWidth = phone ? 320 : 250;
+  const float infoHeight = 4 * infoLine + 12;
+  GameObject* info = rect("TableInfo", canvas, {infoWidth, infoHeight},
+                          {-15 - infoWidth / 2, 4 + infoHeight / 2, 0}, {1, 0});
   image(info, "", scenekit::kPlate);
-  setup->deckCountText = text("DeckCount", info, {240, 34}, {0, 51, 0}, "", 24);
-  setup->gameModeText = text("GameMode", info, {240, 34}, {0, 17, 0}, "", 24);
-  setup->jokerText = text("Joker", info, {240, 34}, {0, -17, 0}, "", 24);
-  setup->botLevelText = text("BotLevel", info, {240, 34}, {0, -51, 0}, "", 24);
+  const auto infoText = [&](const char* name, int row) {
+    return text(name, info, {infoWidth - 10, infoLine}, {0, infoLine * (1.5f - float(row)), 0}, "",
+                phone ? 32.0f : 24.0f);
+  };
+  setup->deckCountText = infoText("DeckCount", 0);
+  setup->gameModeText = infoText("GameMode", 1);
+  setup->jokerText = infoText("Joker", 2);
+  setup->botLevelText = infoText("BotLevel", 3);
   setup->botLevelText->bold = true;
   auto* names = GameObject::Create("RandomPlayerManager")->AddComponent<RandomPlayerManager>();
   names->playerNamesString = std::string(BotNames::playerNamesString);

@@ -1,7 +1,7 @@
 // Every label of the menu and of the table, with every panel shown, drawn as
 // the window draws it at 1280 × 720 (and the page on a phone) in English,
 // Hindi and Gujarati: its ink stays inside its rectangle, and no label starts
-// below the legible size.
+// below the legible size; on the phone's table none is drawn below 11 pixels.
 // Names of people are left out: a name is as long as it is.
 #include <gtest/gtest.h>
 
@@ -132,6 +132,13 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
       if (it.kind != DrawItem::Kind::Text || !it.source || it.w < 1 || it.h < 1) continue;
       const auto* label = it.source->GetComponent<engine::Text>();
       if (!label || label->text != it.name) continue;  // a field's own text
+      // On a phone every text, names too, is drawn large enough to read.
+      if (smallestPixels_ > 0) {
+        const int drawn = text_->fittedPixelSize(platform::sdl::TextRequestOf(it));
+        EXPECT_GE(drawn, smallestPixels_)
+            << pathOf(it.source) << " \"" << it.name << "\" is drawn at " << drawn << " px in a box of " << it.w
+            << " × " << it.h;
+      }
       // Names of people are as long as they are; the rest must fit.
       if (it.name == std::string(UserPrefs::UserName) || botNames.count(it.name)) continue;
       const std::string where = pathOf(it.source) + " \"" + it.name + "\"";
@@ -183,6 +190,9 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
     legible_ = 12;
     engine::Screen::small = true;
   }
+  // The smallest text a phone draws, in CSS pixels.
+  static constexpr int kSmallestPhonePixels = 11;
+  int smallestPixels_ = 0;
 
   engine::Engine engine_;
   std::unique_ptr<TextRenderer> text_;
@@ -231,6 +241,7 @@ TEST_P(LabelFit, EveryTableLabelFitsItsBox) {
 
 TEST_P(LabelFit, EveryTableLabelFitsItsBoxOnAPhone) {
   onAPhone();
+  smallestPixels_ = kSmallestPhonePixels;
   ASSERT_TRUE(playToScoreBoard(4)) << "the deal never reached its score board";
   checkEveryLabel();
 }
