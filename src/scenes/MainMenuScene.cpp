@@ -138,13 +138,15 @@ void buildTopBar(GameObject* canvas, UserProfileManager* profile, SoundManager* 
 
 // The computer players' level: a caption and two switches, Classic and
 // Expert, of which one is on; the menu keeps every such pair showing the
-// stored choice. Returns the row's object.
+// stored choice. Switches wider than half the row stand one above the other
+// under the caption. Returns the row's object.
 GameObject* botLevelChoice(GameObject* parent, MenuBehavior* menu, Vec2 size, Vec3 pos, float captionWidth,
                            float switchWidth, float fontSize) {
   GameObject* row = rect("ComputerPlayers", parent, size, pos);
   const bool captionAbove = captionWidth <= 0;
-  const float captionH = captionAbove ? size.y * 0.42f : size.y;
-  const float switchesH = captionAbove ? size.y - captionH : size.y;
+  const bool stacked = captionAbove && switchWidth * 2 > size.x;
+  const float captionH = captionAbove ? size.y * (stacked ? 0.3f : 0.42f) : size.y;
+  const float switchesH = (captionAbove ? size.y - captionH : size.y) / (stacked ? 2.0f : 1.0f);
   engine::Text* caption = keyedText(
       "Caption", row, {captionAbove ? size.x : captionWidth, captionH},
       captionAbove ? Vec3{0, size.y / 2 - captionH / 2, 0} : Vec3{-size.x / 2 + captionWidth / 2, 0, 0},
@@ -153,10 +155,12 @@ GameObject* botLevelChoice(GameObject* parent, MenuBehavior* menu, Vec2 size, Ve
   const float left = captionAbove ? -size.x / 2 : -size.x / 2 + captionWidth;
   const float y = captionAbove ? -size.y / 2 + switchesH / 2 : 0;
   const bool expert = MenuBehavior::StoredBotLevel() == Enums::BotLevel::Expert;
-  engine::Toggle* classic = keyedToggle("Classic", row, {switchWidth, switchesH},
-                                        {left + switchWidth / 2, y, 0}, "bots_classic", !expert, fontSize);
-  engine::Toggle* expertOn = keyedToggle("Expert", row, {switchWidth, switchesH},
-                                         {left + switchWidth * 1.5f, y, 0}, "bots_expert", expert, fontSize);
+  const Vec3 classicAt = stacked ? Vec3{0, y + switchesH, 0} : Vec3{left + switchWidth / 2, y, 0};
+  const Vec3 expertAt = stacked ? Vec3{0, y, 0} : Vec3{left + switchWidth * 1.5f, y, 0};
+  engine::Toggle* classic =
+      keyedToggle("Classic", row, {switchWidth, switchesH}, classicAt, "bots_classic", !expert, fontSize);
+  engine::Toggle* expertOn =
+      keyedToggle("Expert", row, {switchWidth, switchesH}, expertAt, "bots_expert", expert, fontSize);
   exclusive({classic, expertOn});
   expertOn->onValueChanged.AddListener(
       [menu](bool on) { menu->SetBotLevel(on ? Enums::BotLevel::Expert : Enums::BotLevel::Classic); });
@@ -166,9 +170,12 @@ GameObject* botLevelChoice(GameObject* parent, MenuBehavior* menu, Vec2 size, Ve
 
 GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
   // Over the card backs, reaching below the tile: the tile's players and
-  // stake stay in sight above it.
-  constexpr float kHeight = 384;
-  GameObject* panel = rect("Options", tile, {396, kHeight}, {0, 28 - kHeight / 2, 0});
+  // stake stay in sight above it. On a phone's screen, where its texts are
+  // larger, it covers the whole tile.
+  const bool phone = engine::Screen::small;
+  const float kHeight = phone ? 640 : 384;
+  const float top = phone ? 270 : 28;
+  GameObject* panel = rect("Options", tile, {396, kHeight}, {0, top - kHeight / 2, 0});
   image(panel, "", Color(0.03f, 0.07f, 0.06f, 0.98f));
   panel->AddComponent<engine::CanvasGroup>();
   auto* animator = panel->AddComponent<engine::Animator>();
@@ -178,20 +185,24 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
   close.alphaTo = 0;
 
   // One pack has no jokers: its switch shows off and cannot be turned on.
-  engine::Toggle* jokers =
-      keyedToggle("WithJokers", panel, {340, 56}, {0, 158, 0}, "with_jokers", packs != 1);
+  engine::Toggle* jokers = keyedToggle("WithJokers", panel, phone ? Vec2{360, 60} : Vec2{340, 56},
+                                       {0, phone ? 282.0f : 158.0f, 0}, "with_jokers", packs != 1, phone ? 34 : 32);
   jokers->interactable = packs != 1;
-  botLevelChoice(panel, menu, {380, 86}, {0, 90, 0}, 0, 190, 24);
+  if (phone)
+    botLevelChoice(panel, menu, {380, 150}, {0, 165, 0}, 0, 380, 32);
+  else
+    botLevelChoice(panel, menu, {380, 86}, {0, 90, 0}, 0, 190, 24);
   const int katte = packs * 2 - 1;
-  keyedButton("KatteButton", panel, {180, 84}, {-93, 0, 0}, "mode_katte", "button/green", 32)
+  keyedButton("KatteButton", panel, {180, 84}, {-93, phone ? 30.0f : 0.0f, 0}, "mode_katte", "button/green", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte); });
-  keyedButton("HideButton", panel, {180, 84}, {93, 0, 0}, "mode_hide", "button/blue", 32)
+  keyedButton("HideButton", panel, {180, 84}, {93, phone ? 30.0f : 0.0f, 0}, "mode_hide", "button/blue", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte + 1); });
   // What each mode means, under its button.
+  const Vec2 hintSize = phone ? Vec2{190, 290} : Vec2{180, 140};
   for (int i = 0; i < 2; ++i) {
-    engine::Text* hint =
-        keyedText(i == 0 ? "KatteHint" : "HideHint", panel, {180, 140}, {-93.0f + 186 * i, -116, 0},
-                  i == 0 ? "mode_katte_hint" : "mode_hide_hint", 22, kCream);
+    engine::Text* hint = keyedText(i == 0 ? "KatteHint" : "HideHint", panel, hintSize,
+                                   {(i == 0 ? -1.0f : 1.0f) * (phone ? 96.0f : 93.0f), phone ? -170.0f : -116.0f, 0},
+                                   i == 0 ? "mode_katte_hint" : "mode_hide_hint", phone ? 32 : 22, kCream);
     hint->color.a = 0.85f;
     hint->alignTop = true;
   }
@@ -496,6 +507,8 @@ GameObject* buildSettings(GameObject* canvas, Settings*& out) {
   for (int i = 0; i < 3; ++i) {
     engine::Button* b = keyedButton("Speed" + std::to_string(i + 1), panel, {176, 88},
                                     {-184.0f + 184 * i, 20, 0}, speeds[i], "button/green", 30);
+    // On a phone's screen the label takes the button's whole width.
+    if (engine::Screen::small) b->gameObject()->FindChild("Label")->setSize({160, 68});
     b->onClick.AddListener([settings, i] { settings->setSpeed(i); });
     settings->speedBtn[size_t(i)] = b;
   }

@@ -98,7 +98,10 @@ GameObject* buildBuyPopup(GameObject* canvas, UserProfileManager* profile) {
   watch->onClick.AddListener(buy, &BuyItemManager::WatchVideoAd);
   buy->WatchVideo = watch->gameObject();
   // Said over the buttons when the coins fall short; shown with the video button.
-  keyedText("TooFewCoins", watch->gameObject(), {660, 60}, {-130, 85, 0}, "buy_too_few_coins", 28, kCream);
+  // On a phone's screen it is larger, in a wider line.
+  const bool phone = engine::Screen::small;
+  keyedText("TooFewCoins", watch->gameObject(), phone ? engine::Vec2{740, 64} : engine::Vec2{660, 60},
+            {-130, 85, 0}, "buy_too_few_coins", phone ? 31 : 28, kCream);
   buy->onWatchVideo = [profile] {
     if (profile) profile->RewardWatchVideoAd();
   };

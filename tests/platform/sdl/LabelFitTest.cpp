@@ -1,7 +1,7 @@
 // Every label of the menu and of the table, with every panel shown, drawn as
 // the window draws it at 1280 × 720 (and the page on a phone) in English,
 // Hindi and Gujarati: its ink stays inside its rectangle, and no label starts
-// below the legible size; on the phone's table none is drawn below 11 pixels.
+// below the legible size; on the phone none is drawn below 11 pixels.
 // Names of people are left out: a name is as long as it is.
 #include <gtest/gtest.h>
 
@@ -188,15 +188,14 @@ class LabelFit : public ::testing::TestWithParam<const char*> {
     width_ = 844;
     height_ = 390;
     legible_ = 12;
+    smallestPixels_ = 11;
     engine::Screen::small = true;
   }
-  // The smallest text a phone draws, in CSS pixels.
-  static constexpr int kSmallestPhonePixels = 11;
-  int smallestPixels_ = 0;
 
   engine::Engine engine_;
   std::unique_ptr<TextRenderer> text_;
-  int width_ = 1280, height_ = 720, legible_ = 0;
+  // The smallest text a phone draws (0: any size), in CSS pixels.
+  int width_ = 1280, height_ = 720, legible_ = 0, smallestPixels_ = 0;
 
  private:
   std::shared_ptr<engine::SettingsStore> previousStore_;
@@ -241,7 +240,6 @@ TEST_P(LabelFit, EveryTableLabelFitsItsBox) {
 
 TEST_P(LabelFit, EveryTableLabelFitsItsBoxOnAPhone) {
   onAPhone();
-  smallestPixels_ = kSmallestPhonePixels;
   ASSERT_TRUE(playToScoreBoard(4)) << "the deal never reached its score board";
   checkEveryLabel();
 }
