@@ -173,8 +173,8 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
   // stake stay in sight above it. On a phone's screen, where its texts are
   // larger, it covers the whole tile.
   const bool phone = engine::Screen::small;
-  const float kHeight = phone ? 640 : 384;
-  const float top = phone ? 270 : 28;
+  const float kHeight = phone ? 610 : 384;
+  const float top = phone ? 240 : 28;
   GameObject* panel = rect("Options", tile, {396, kHeight}, {0, top - kHeight / 2, 0});
   image(panel, "", Color(0.03f, 0.07f, 0.06f, 0.98f));
   panel->AddComponent<engine::CanvasGroup>();
@@ -186,22 +186,22 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
 
   // One pack has no jokers: its switch shows off and cannot be turned on.
   engine::Toggle* jokers = keyedToggle("WithJokers", panel, phone ? Vec2{360, 60} : Vec2{340, 56},
-                                       {0, phone ? 282.0f : 158.0f, 0}, "with_jokers", packs != 1, phone ? 34 : 32);
+                                       {0, phone ? 270.0f : 158.0f, 0}, "with_jokers", packs != 1, phone ? 34 : 32);
   jokers->interactable = packs != 1;
   if (phone)
-    botLevelChoice(panel, menu, {380, 150}, {0, 165, 0}, 0, 380, 32);
+    botLevelChoice(panel, menu, {380, 150}, {0, 160, 0}, 0, 380, 32);
   else
     botLevelChoice(panel, menu, {380, 86}, {0, 90, 0}, 0, 190, 24);
   const int katte = packs * 2 - 1;
-  keyedButton("KatteButton", panel, {180, 84}, {-93, phone ? 30.0f : 0.0f, 0}, "mode_katte", "button/green", 32)
+  keyedButton("KatteButton", panel, {180, 84}, {-93, phone ? 25.0f : 0.0f, 0}, "mode_katte", "button/green", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte); });
-  keyedButton("HideButton", panel, {180, 84}, {93, phone ? 30.0f : 0.0f, 0}, "mode_hide", "button/blue", 32)
+  keyedButton("HideButton", panel, {180, 84}, {93, phone ? 25.0f : 0.0f, 0}, "mode_hide", "button/blue", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte + 1); });
   // What each mode means, under its button.
-  const Vec2 hintSize = phone ? Vec2{190, 290} : Vec2{180, 140};
+  const Vec2 hintSize = phone ? Vec2{190, 280} : Vec2{180, 140};
   for (int i = 0; i < 2; ++i) {
     engine::Text* hint = keyedText(i == 0 ? "KatteHint" : "HideHint", panel, hintSize,
-                                   {(i == 0 ? -1.0f : 1.0f) * (phone ? 96.0f : 93.0f), phone ? -170.0f : -116.0f, 0},
+                                   {(i == 0 ? -1.0f : 1.0f) * (phone ? 96.0f : 93.0f), phone ? -165.0f : -116.0f, 0},
                                    i == 0 ? "mode_katte_hint" : "mode_hide_hint", phone ? 32 : 22, kCream);
     hint->color.a = 0.85f;
     hint->alignTop = true;
