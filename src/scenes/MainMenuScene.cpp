@@ -198,10 +198,10 @@ GameObject* buildOptionPanel(GameObject* tile, int packs, MenuBehavior* menu) {
   keyedButton("HideButton", panel, {180, 84}, {93, phone ? 25.0f : 0.0f, 0}, "mode_hide", "button/blue", 32)
       ->onClick.AddListener([menu, katte] { menu->OnClick(katte + 1); });
   // What each mode means, under its button.
-  const Vec2 hintSize = phone ? Vec2{190, 280} : Vec2{180, 140};
+  const Vec2 hintSize = phone ? Vec2{182, 280} : Vec2{180, 140};
   for (int i = 0; i < 2; ++i) {
     engine::Text* hint = keyedText(i == 0 ? "KatteHint" : "HideHint", panel, hintSize,
-                                   {(i == 0 ? -1.0f : 1.0f) * (phone ? 96.0f : 93.0f), phone ? -165.0f : -116.0f, 0},
+                                   {(i == 0 ? -1.0f : 1.0f) * (phone ? 97.0f : 93.0f), phone ? -165.0f : -116.0f, 0},
                                    i == 0 ? "mode_katte_hint" : "mode_hide_hint", phone ? 32 : 22, kCream);
     hint->color.a = 0.85f;
     hint->alignTop = true;
