@@ -188,8 +188,12 @@ TEST_F(ExpertTableTest, ExpertSeatsPlayWholeDealsTheSameWayForASeed) {
 TEST_F(ExpertTableTest, TheWorkersAnswerIsPlayedAndALateOneAfterTheTableIsGoneIsDropped) {
   engine::BackgroundWork::Start();
   engine::SceneManager::LoadScene("Game");
+  // Frames of 1/30 s of game time until `done`, for up to four minutes of
+  // real time: the worker's answers take real time, which a busy machine or a
+  // sanitized build stretches many times over.
   const auto realFrames = [this](auto done) {
-    for (int i = 0; i < 30 * 600; ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (std::chrono::steady_clock::now() < until) {
       if (done()) return true;
       testsupport::PlayFirstClickableCard();
       engine_.frame(1.0 / 30);
