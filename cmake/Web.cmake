@@ -48,7 +48,7 @@ function(lr_web_page target)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
     # The connectivity code pulls in the socket functions, which need these.
-    "-sEXPORTED_FUNCTIONS=['_main','_htons','_ntohs','_malloc','_free','_lr_scene','_lr_rect','_lr_scroll','_lr_hovered']"
+    "-sEXPORTED_FUNCTIONS=['_main','_htons','_ntohs','_malloc','_free','_lr_scene','_lr_rect','_lr_scroll','_lr_hovered','_lr_picked']"
     "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','ccall']"
     --pre-js ${pre}
     --preload-file ${LR_WEB_FONTS}@/usr/share/fonts/truetype/noto)

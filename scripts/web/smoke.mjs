@@ -14,6 +14,11 @@
 //    rules, a tap closes them, a tap opens a table's options and one starts a
 //    deal, a tap closes the ad before it; no tap leaves a hover look. Then an
 //    autoplayed deal is played, with frame rates printed.
+// 5. On the phone, the profile's "add a picture" tile opens the browser's own
+//    file chooser (the tap is still the player's action when the frame loop
+//    opens it); a file the browser cannot read leaves the avatar as it was,
+//    a small PNG made here becomes the avatar, and it is still the avatar
+//    after the page is loaded again. --picture runs only this part.
 // With --shots, the menu and the table at both sizes are written there;
 // --short leaves out the phone's deal. --tour DIR does none of the checks and
 // writes the phone's screens instead, in English, Hindi and Gujarati: the
@@ -23,6 +28,7 @@
 import { spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
+import { deflateSync } from "node:zlib";
 import { join } from "node:path";
 
 const args = Object.fromEntries(
@@ -69,6 +75,7 @@ await new Promise((r, j) => ((ws.onopen = r), (ws.onerror = j)));
 let nextId = 1;
 const waiting = new Map();
 const consoleLines = [];
+const choosers = [];  // file choosers the pages opened
 ws.onmessage = (m) => {
   const msg = JSON.parse(m.data);
   if (msg.id && waiting.has(msg.id)) {
@@ -77,6 +84,8 @@ ws.onmessage = (m) => {
     msg.error ? reject(new Error(JSON.stringify(msg.error))) : resolve(msg.result);
   } else if (msg.method === "Runtime.consoleAPICalled") {
     consoleLines.push(msg.params.args.map((a) => a.value).join(" "));
+  } else if (msg.method === "Page.fileChooserOpened") {
+    choosers.push(msg.params);
   }
 };
 const send = (method, params = {}, sessionId) =>
@@ -257,6 +266,95 @@ async function closeAd(tab, when) {
     `phone: a tap closes the ad ${when}`);
 }
 
+// A PNG of one colour, `w` × `h`, as bytes.
+function solidPng(w, h, [r, g, b]) {
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    for (let k = 0; k < 8; k++) n = n & 1 ? 0xedb88320 ^ (n >>> 1) : n >>> 1;
+    return n >>> 0;
+  });
+  const crc = (bytes) => {
+    let c = 0xffffffff;
+    for (const byte of bytes) c = crcTable[(c ^ byte) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const chunk = (type, data) => {
+    const body = Buffer.concat([Buffer.from(type, "ascii"), data]);
+    const out = Buffer.alloc(body.length + 8);
+    out.writeUInt32BE(data.length, 0);
+    body.copy(out, 4);
+    out.writeUInt32BE(crc(body), body.length + 4);
+    return out;
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(w, 0);
+  header.writeUInt32BE(h, 4);
+  header[8] = 8;  // 8 bits a channel
+  header[9] = 2;  // RGB
+  const row = Buffer.concat([Buffer.from([0]), Buffer.from(Array.from({ length: w }, () => [r, g, b]).flat())]);
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk("IHDR", header),
+    chunk("IDAT", deflateSync(Buffer.concat(Array(h).fill(row)))), chunk("IEND", Buffer.alloc(0))]);
+}
+
+// The mean colour of the middle tenth of an object on the page's screenshot.
+async function middleColour(tab, path) {
+  const r = await rectOf(tab, path);
+  if (!r) return null;
+  const data = await shot(tab);
+  return evaluate(tab, `(async () => {
+    const img = await createImageBitmap(await (await fetch("data:image/png;base64,${data}")).blob());
+    const scale = img.width / innerWidth, c = new OffscreenCanvas(img.width, img.height), g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const [x, y, w, h] = [${r.x}, ${r.y}, ${r.w}, ${r.h}].map((v) => Math.round(v * scale));
+    const p = g.getImageData(x + Math.round(w * 0.45), y + Math.round(h * 0.45), Math.max(1, Math.round(w / 10)),
+      Math.max(1, Math.round(h / 10))).data;
+    const sum = [0, 0, 0];
+    for (let i = 0; i < p.length; i += 4) for (let k = 0; k < 3; k++) sum[k] += p[i + k];
+    return sum.map((v) => Math.round(v / (p.length / 4)));
+  })()`);
+}
+
+// 5. The profile's picture from the browser's own file chooser.
+async function picture() {
+  const magenta = [230, 20, 200];
+  const near = (c, want) => c && c.every((v, i) => Math.abs(v - want[i]) <= 30);
+  const png = join(profile, "me.png"), broken = join(profile, "broken.png");
+  writeFileSync(png, solidPng(96, 64, magenta));
+  writeFileSync(broken, "not a picture at all");
+  const phone = await openTab(844, 390, 3, true);
+  await phone.s("Page.setInterceptFileChooserDialog", { enabled: true });
+  const avatar = "ProfileLayer/Panel/Avatar", add = "ProfileLayer/Panel/AvatarTiles/AddPicture";
+  const openProfile = async () => {
+    await phone.s("Page.navigate", { url: `${base}?silent&ads=off&language=English&scene=MainMenu` });
+    return await waitFor(phone, "menu", async () => (await sceneOf(phone)) === "MainMenu", 120) &&
+      await waitFor(phone, "top bar", () => onScreen(phone, "TopBar/Avatar"), 20) &&
+      (await sleep(1500), await tap(phone, "TopBar/Avatar")) &&
+      await waitFor(phone, "profile", () => onScreen(phone, add), 10);
+  };
+  // Taps the tile and hands the chooser `file`; false when no chooser opened.
+  const pick = async (file) => {
+    const seen = choosers.length;
+    await tap(phone, add);
+    if (!(await waitFor(phone, "chooser", async () => choosers.length > seen, 10))) return false;
+    await phone.s("DOM.setFileInputFiles", { files: [file], backendNodeId: choosers[choosers.length - 1].backendNodeId });
+    return true;
+  };
+  check(await openProfile(), "phone: a tap on the avatar opens the profile");
+  const before = await middleColour(phone, avatar);
+  check(await pick(broken), "phone: a tap on the picture tile opens the browser's file chooser");
+  await sleep(2000);
+  const after = await middleColour(phone, avatar);
+  check(before && after && !near(after, magenta) && after.every((v, i) => Math.abs(v - before[i]) <= 8) &&
+    await onScreen(phone, add), `phone: a file that is no picture leaves the avatar as it was (${before} to ${after})`);
+  check(await pick(png), "phone: the picture tile opens the chooser again");
+  const changed = await waitFor(phone, "picture", async () => near(await middleColour(phone, avatar), magenta), 15);
+  check(changed, `phone: the picked PNG becomes the avatar (${await middleColour(phone, avatar)})`);
+  if (args.shots) await shot(phone, join(args.shots, "web-phone-picture.png"));
+  await sleep(1500);  // the kept files' copy to IndexedDB
+  const kept = await openProfile() && near(await middleColour(phone, avatar), magenta);
+  check(kept, `phone: the picture is still the avatar after a reload (${await middleColour(phone, avatar)})`);
+  await send("Target.closeTarget", { targetId: phone.targetId });
+}
+
 // The checks.
 async function smoke() {
   // 1. The desktop size, on a fresh store like the desktop's run: an
@@ -343,10 +441,13 @@ async function smoke() {
   check((await hovered(phone)) === "", "phone: no hover look after the taps");
   if (!args.short) await playDeal(phone, "phone", "844 x 390 at 3x", args.shots && join(args.shots, "web-table-phone.png"));
   await send("Target.closeTarget", { targetId: phone.targetId });
+
+  await picture();
 }
 
 try {
   if (args.tour) await tour(args.tour);
+  else if (args.picture) await picture();
   else await smoke();
 } catch (e) {
   check(false, "smoke: " + e.message);

@@ -28,6 +28,7 @@
 #include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SceneWalk.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserFilePicker.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/FetchHttpClient.h"
 #else
@@ -291,12 +292,14 @@ int RunDesktop(const DesktopOptions& options) {
     ~AdsGuard() { engine::ads::Networks::Set(nullptr, nullptr); }
   } ads;
   // The player's own picture: decoded by SDL_image, chosen in the desktop's
-  // file dialog where one is installed (else, and in a browser, the profile
-  // asks for a path).
+  // file dialog where one is installed (else the profile asks for a path),
+  // and in a browser in the page's file chooser.
   struct PictureGuard {
     PictureGuard() {
       engine::PictureCodec::Set(std::make_shared<platform::sdl::PictureDecoder>());
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+      engine::FilePicker::Set(std::make_shared<platform::web::BrowserFilePicker>());
+#else
       engine::FilePicker::Set(platform::DesktopFilePicker::Create());
 #endif
     }

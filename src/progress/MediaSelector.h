@@ -1,9 +1,9 @@
 #pragma once
 // The player's own picture. It is chosen in the desktop's file dialog where
-// one is installed (engine::FilePicker), else typed into the profile's path
-// field. A chosen file is read once: only a regular file, at most
-// kMaxFileBytes and kMaxPixels; its centre square is kept, kCopySide pixels at
-// most, as a copy in the data folder ("avatars/<hash of the path>.png"), so
+// one is installed or the browser's file chooser (engine::FilePicker), else
+// typed into the profile's path field. A chosen file is read once: only a
+// regular file, at most kMaxFileBytes and kMaxPixels; its centre square is
+// kept, kCopySide pixels at most, as a copy in the data folder ("avatars/<hash of the path>.png"), so
 // that the avatar still shows after the original is moved or deleted. The
 // decoded picture is kept for the run, round like the built-in avatars; every
 // display shows that sprite.

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,9 @@ uint32_t be32(const uint8_t* p) {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 uint16_t be16(const uint8_t* p) { return uint16_t(p[0] << 8 | p[1]); }
+int32_t le32(const uint8_t* p) {
+  return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
 
 void say(std::string* error, std::string what) {
   if (error) *error = std::move(what);
@@ -41,13 +45,27 @@ int sinkClose(SDL_RWops* rw) {
   return 0;
 }
 
+// A surface over the picture's own pixels (null when it is not valid).
+SDL_Surface* surfaceOf(const engine::Picture& picture) {
+  if (!picture.valid()) return nullptr;
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
+                                            picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
 }  // namespace
 
 std::optional<DeclaredSize> ReadDeclaredSize(const std::vector<uint8_t>& b) {
   if (b.size() >= 24 && std::memcmp(b.data(), kPngMagic, 8) == 0 && std::memcmp(&b[12], "IHDR", 4) == 0) {
     const uint32_t w = be32(&b[16]), h = be32(&b[20]);
     if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
-    return DeclaredSize{int(w), int(h), true};
+    return DeclaredSize{int(w), int(h), "PNG"};
+  }
+  // A BMP with an information header of 40 bytes or more; a negative height
+  // stores the rows top down.
+  if (b.size() >= 26 && b[0] == 'B' && b[1] == 'M') {
+    const int32_t header = le32(&b[14]), w = le32(&b[18]), h = le32(&b[22]);
+    if (header < 40 || w <= 0 || h == 0 || h == INT32_MIN) return std::nullopt;
+    return DeclaredSize{w, h < 0 ? -h : h, "BMP"};
   }
   if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
   // Walk the JPEG markers up to the first frame header (SOF0..SOF15 but
@@ -72,7 +90,7 @@ std::optional<DeclaredSize> ReadDeclaredSize(const std::vector<uint8_t>& b) {
       if (length < 7 || i + 9 > b.size()) return std::nullopt;
       const int h = be16(&b[i + 5]), w = be16(&b[i + 7]);
       if (w == 0 || h == 0) return std::nullopt;
-      return DeclaredSize{w, h, false};
+      return DeclaredSize{w, h, "JPG"};
     }
     i += 2 + std::size_t(length);
   }
@@ -83,7 +101,7 @@ std::optional<engine::Picture> PictureDecoder::decode(const std::vector<uint8_t>
                                                       std::size_t maxPixels, std::string* error) const {
   const std::optional<DeclaredSize> declared = ReadDeclaredSize(bytes);
   if (!declared) {
-    say(error, "not a PNG or JPEG picture");
+    say(error, "not a PNG, JPEG or BMP picture");
     return std::nullopt;
   }
   if (uint64_t(declared->width) * uint64_t(declared->height) > maxPixels) {
@@ -96,7 +114,7 @@ std::optional<engine::Picture> PictureDecoder::decode(const std::vector<uint8_t>
     say(error, SDL_GetError());
     return std::nullopt;
   }
-  SDL_Surface* decoded = IMG_LoadTyped_RW(in, 1, declared->png ? "PNG" : "JPG");
+  SDL_Surface* decoded = IMG_LoadTyped_RW(in, 1, declared->type);
   if (!decoded) {
     say(error, std::string("cannot decode the picture: ") + IMG_GetError());
     return std::nullopt;
@@ -127,11 +145,16 @@ std::optional<engine::Picture> PictureDecoder::decode(const std::vector<uint8_t>
   return picture;
 }
 
+bool SaveBmp(const engine::Picture& picture, const std::string& path) {
+  SDL_Surface* surface = surfaceOf(picture);
+  if (!surface) return false;
+  const bool saved = SDL_SaveBMP(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
 std::vector<uint8_t> PictureDecoder::encodePng(const engine::Picture& picture) const {
-  if (!picture.valid()) return {};
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
-                                         picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = surfaceOf(picture);
   if (!surface) return {};
   Sink sink;
   SDL_RWops* out = SDL_AllocRW();

@@ -1,4 +1,4 @@
-// The player's own picture through SDL_image: PNG and JPEG decoded, sizes
+// The player's own picture through SDL_image: PNG, JPEG and BMP decoded, sizes
 // read from the header before anything is decoded, a registered picture
 // painted like any sprite, and a few dozen broken files fed to the whole pick
 // path: each is shown or refused with the notice, never a crash.
@@ -85,15 +85,29 @@ class PictureDecoderTest : public ::testing::Test {
     ASSERT_FALSE(png_.empty());
     jpeg_ = jpegOf(gradient(32, 24), dir_ / "base.jpg");
     ASSERT_GT(jpeg_.size(), 100u);
+    engine::Picture see = gradient(32, 24);
+    see.rgba[3] = 100;  // a see-through corner
+    ASSERT_TRUE(platform::sdl::SaveBmp(see, (dir_ / "base.bmp").string()));
+    std::ifstream in(dir_ / "base.bmp", std::ios::binary);
+    bmp_.assign(std::istreambuf_iterator<char>(in), {});
   }
 
   ScratchFolder scratch_{"lr-pictures"};
   const fs::path& dir_ = scratch_.path();
   PictureDecoder decoder_;
-  std::vector<uint8_t> png_, jpeg_;
+  std::vector<uint8_t> png_, jpeg_, bmp_;
 };
 
-TEST_F(PictureDecoderTest, PngAndJpegDecodeToTheirSizeAndPngKeepsItsPixels) {
+// A BMP whose information header declares w × h.
+std::vector<uint8_t> declaringBmp(std::vector<uint8_t> bmp, int32_t w, int32_t h) {
+  for (int i = 0; i < 4; ++i) {
+    bmp[18 + i] = uint8_t(uint32_t(w) >> (8 * i));
+    bmp[22 + i] = uint8_t(uint32_t(h) >> (8 * i));
+  }
+  return bmp;
+}
+
+TEST_F(PictureDecoderTest, PngJpegAndBmpDecodeToTheirSizeAndPngAndBmpKeepTheirPixels) {
   std::string error;
   const auto png = decoder_.decode(png_, 1000, &error);
   ASSERT_TRUE(png) << error;
@@ -102,6 +116,11 @@ TEST_F(PictureDecoderTest, PngAndJpegDecodeToTheirSizeAndPngKeepsItsPixels) {
   ASSERT_TRUE(jpeg) << error;
   EXPECT_EQ(jpeg->width, 32);
   EXPECT_EQ(jpeg->height, 24);
+  const auto bmp = decoder_.decode(bmp_, 1000, &error);
+  ASSERT_TRUE(bmp) << error;
+  engine::Picture see = gradient(32, 24);
+  see.rgba[3] = 100;
+  EXPECT_EQ(bmp->rgba, see.rgba) << "a BMP comes back as it was written, its alpha too";
   EXPECT_FALSE(decoder_.decode(png_, 32 * 24 - 1, &error)) << "one pixel over the limit";
   EXPECT_NE(error.find("more than"), std::string::npos) << error;
 }
@@ -116,6 +135,10 @@ TEST_F(PictureDecoderTest, TheDeclaredSizeIsReadFromTheHeaderOrNotAtAll) {
       {"jpeg", jpeg_, 32, 24},
       {"png declaring 100000 x 100000", declaring(png_, 100000, 100000), 100000, 100000},
       {"jpeg declaring 65535 x 65535", declaringJpeg(jpeg_, 65535, 65535), 65535, 65535},
+      {"bmp", bmp_, 32, 24},
+      {"bmp stored top down", declaringBmp(bmp_, 32, -24), 32, 24},
+      {"bmp declaring a zero width", declaringBmp(bmp_, 0, 24), 0, 0},
+      {"bmp cut inside its header", std::vector<uint8_t>(bmp_.begin(), bmp_.begin() + 20), 0, 0},
       {"png cut inside its header", std::vector<uint8_t>(png_.begin(), png_.begin() + 20), 0, 0},
       {"jpeg cut before its frame", std::vector<uint8_t>(jpeg_.begin(), jpeg_.begin() + 6), 0, 0},
       {"png declaring a zero width", declaring(png_, 0, 24), 0, 0},
@@ -167,14 +190,14 @@ TEST_F(PictureDecoderTest, BrokenFilesAreShownOrRefusedWithTheNoticeNeverACrash)
     bool mustFail;
   };
   std::vector<Broken> files;
-  for (const auto* base : {&png_, &jpeg_}) {
-    const std::string kind = base == &png_ ? "png" : "jpeg";
+  for (const auto* base : {&png_, &jpeg_, &bmp_}) {
+    const std::string kind = base == &png_ ? "png" : base == &jpeg_ ? "jpeg" : "bmp";
     const std::size_t n = base->size();
     for (std::size_t cut : {std::size_t(0), std::size_t(1), std::size_t(3), std::size_t(9), std::size_t(21),
                             std::size_t(40), n / 4, n / 2, n - 20})
       files.push_back({kind + "-cut-" + std::to_string(cut),
                        std::vector<uint8_t>(base->begin(), base->begin() + long(cut)),
-                       kind == "png" || cut < 40});
+                       kind == "png" || cut < 40 || (kind == "bmp" && cut < 54)});
     uint32_t seed = 12345;
     for (int k = 0; k < 10; ++k) {
       std::vector<uint8_t> flipped = *base;
@@ -190,8 +213,10 @@ TEST_F(PictureDecoderTest, BrokenFilesAreShownOrRefusedWithTheNoticeNeverACrash)
   files.push_back({"png-under-the-limit-but-no-data", declaring(png_, 4000, 4000), true});
   files.push_back({"jpeg-huge", declaringJpeg(jpeg_, 65535, 65535), true});
   files.push_back({"jpeg-over-the-limit", declaringJpeg(jpeg_, 6000, 5000), true});
+  files.push_back({"bmp-over-the-limit", declaringBmp(bmp_, 6000, 5000), true});
+  files.push_back({"bmp-under-the-limit-but-no-data", declaringBmp(bmp_, 4000, 4000), true});
   files.push_back({"png-header-only", std::vector<uint8_t>(png_.begin(), png_.begin() + 30), true});
-  ASSERT_GE(files.size(), 40u);
+  ASSERT_GE(files.size(), 60u);
 
   for (const Broken& f : files) {
     SCOPED_TRACE(f.name);
