@@ -18,7 +18,8 @@
 //    file chooser (the tap is still the player's action when the frame loop
 //    opens it); a file the browser cannot read leaves the avatar as it was,
 //    a small PNG made here becomes the avatar, and it is still the avatar
-//    after the page is loaded again. --picture runs only this part.
+//    after the page is loaded again. --picture [--language Hindi] runs only
+//    this part.
 // With --shots, the menu and the table at both sizes are written there;
 // --short leaves out the phone's deal. --tour DIR does none of the checks and
 // writes the phone's screens instead, in English, Hindi and Gujarati: the
@@ -266,8 +267,8 @@ async function closeAd(tab, when) {
     `phone: a tap closes the ad ${when}`);
 }
 
-// A PNG of one colour, `w` × `h`, as bytes.
-function solidPng(w, h, [r, g, b]) {
+// A PNG `w` × `h` as bytes, its columns coloured by `colourAt(x)`.
+function pngOf(w, h, colourAt) {
   const crcTable = Array.from({ length: 256 }, (_, n) => {
     for (let k = 0; k < 8; k++) n = n & 1 ? 0xedb88320 ^ (n >>> 1) : n >>> 1;
     return n >>> 0;
@@ -290,13 +291,14 @@ function solidPng(w, h, [r, g, b]) {
   header.writeUInt32BE(h, 4);
   header[8] = 8;  // 8 bits a channel
   header[9] = 2;  // RGB
-  const row = Buffer.concat([Buffer.from([0]), Buffer.from(Array.from({ length: w }, () => [r, g, b]).flat())]);
+  const row = Buffer.concat([Buffer.from([0]), Buffer.from(Array.from({ length: w }, (_, x) => colourAt(x)).flat())]);
   return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk("IHDR", header),
     chunk("IDAT", deflateSync(Buffer.concat(Array(h).fill(row)))), chunk("IEND", Buffer.alloc(0))]);
 }
 
-// The mean colour of the middle tenth of an object on the page's screenshot.
-async function middleColour(tab, path) {
+// The mean colour of a twentieth of an object on the page's screenshot,
+// around (fx, fy) of its width and height (its middle by default).
+async function colourIn(tab, path, fx = 0.5, fy = 0.5) {
   const r = await rectOf(tab, path);
   if (!r) return null;
   const data = await shot(tab);
@@ -305,8 +307,8 @@ async function middleColour(tab, path) {
     const scale = img.width / innerWidth, c = new OffscreenCanvas(img.width, img.height), g = c.getContext("2d");
     g.drawImage(img, 0, 0);
     const [x, y, w, h] = [${r.x}, ${r.y}, ${r.w}, ${r.h}].map((v) => Math.round(v * scale));
-    const p = g.getImageData(x + Math.round(w * 0.45), y + Math.round(h * 0.45), Math.max(1, Math.round(w / 10)),
-      Math.max(1, Math.round(h / 10))).data;
+    const p = g.getImageData(x + Math.round(w * (${fx} - 0.025)), y + Math.round(h * (${fy} - 0.025)),
+      Math.max(1, Math.round(w / 20)), Math.max(1, Math.round(h / 20))).data;
     const sum = [0, 0, 0];
     for (let i = 0; i < p.length; i += 4) for (let k = 0; k < 3; k++) sum[k] += p[i + k];
     return sum.map((v) => Math.round(v / (p.length / 4)));
@@ -315,16 +317,18 @@ async function middleColour(tab, path) {
 
 // 5. The profile's picture from the browser's own file chooser.
 async function picture() {
-  const magenta = [230, 20, 200];
+  // Wider than high: its centre square is magenta, the bands left and right of
+  // it green, so a picture squeezed instead of cut shows green at its left.
+  const magenta = [230, 20, 200], green = [20, 200, 40];
   const near = (c, want) => c && c.every((v, i) => Math.abs(v - want[i]) <= 30);
   const png = join(profile, "me.png"), broken = join(profile, "broken.png");
-  writeFileSync(png, solidPng(96, 64, magenta));
+  writeFileSync(png, pngOf(96, 64, (x) => (x < 16 || x >= 80 ? green : magenta)));
   writeFileSync(broken, "not a picture at all");
   const phone = await openTab(844, 390, 3, true);
   await phone.s("Page.setInterceptFileChooserDialog", { enabled: true });
   const avatar = "ProfileLayer/Panel/Avatar", add = "ProfileLayer/Panel/AvatarTiles/AddPicture";
   const openProfile = async () => {
-    await phone.s("Page.navigate", { url: `${base}?silent&ads=off&language=English&scene=MainMenu` });
+    await phone.s("Page.navigate", { url: `${base}?silent&ads=off&language=${args.language || "English"}&scene=MainMenu` });
     return await waitFor(phone, "menu", async () => (await sceneOf(phone)) === "MainMenu", 120) &&
       await waitFor(phone, "top bar", () => onScreen(phone, "TopBar/Avatar"), 20) &&
       (await sleep(1500), await tap(phone, "TopBar/Avatar")) &&
@@ -339,19 +343,21 @@ async function picture() {
     return true;
   };
   check(await openProfile(), "phone: a tap on the avatar opens the profile");
-  const before = await middleColour(phone, avatar);
+  const before = await colourIn(phone, avatar);
   check(await pick(broken), "phone: a tap on the picture tile opens the browser's file chooser");
   await sleep(2000);
-  const after = await middleColour(phone, avatar);
+  const after = await colourIn(phone, avatar);
   check(before && after && !near(after, magenta) && after.every((v, i) => Math.abs(v - before[i]) <= 8) &&
     await onScreen(phone, add), `phone: a file that is no picture leaves the avatar as it was (${before} to ${after})`);
   check(await pick(png), "phone: the picture tile opens the chooser again");
-  const changed = await waitFor(phone, "picture", async () => near(await middleColour(phone, avatar), magenta), 15);
-  check(changed, `phone: the picked PNG becomes the avatar (${await middleColour(phone, avatar)})`);
+  const changed = await waitFor(phone, "picture", async () => near(await colourIn(phone, avatar), magenta), 15);
+  const left = await colourIn(phone, avatar, 0.1);
+  check(changed && near(left, magenta),
+    `phone: the picked PNG's centre square becomes the avatar (${await colourIn(phone, avatar)}, at its left ${left})`);
   if (args.shots) await shot(phone, join(args.shots, "web-phone-picture.png"));
   await sleep(1500);  // the kept files' copy to IndexedDB
-  const kept = await openProfile() && near(await middleColour(phone, avatar), magenta);
-  check(kept, `phone: the picture is still the avatar after a reload (${await middleColour(phone, avatar)})`);
+  const kept = await openProfile() && near(await colourIn(phone, avatar), magenta);
+  check(kept, `phone: the picture is still the avatar after a reload (${await colourIn(phone, avatar)})`);
   await send("Target.closeTarget", { targetId: phone.targetId });
 }
 
